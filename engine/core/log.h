@@ -1,0 +1,45 @@
+// Diagnostic log: three levels, one place. Milestone lines start with "#W#".
+// Listeners let tests and the per-run log file see every line.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+namespace log {
+
+void Write(LogLevel level, std::string_view message);
+
+inline void Info(std::string_view message) { Write(LogLevel::Info, message); }
+inline void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+inline void Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+template <class... Args>
+void Info(fmt::format_string<Args...> f, Args&&... args) {
+  Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Warning(fmt::format_string<Args...> f, Args&&... args) {
+  Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Error(fmt::format_string<Args...> f, Args&&... args) {
+  Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+}
+
+using Listener = std::function<void(LogLevel, std::string_view)>;
+// Returns an id for RemoveListener. Listeners run on the thread that logs.
+int AddListener(Listener listener);
+void RemoveListener(int id);
+
+// Console output can be silenced (tests keep only listeners).
+void SetConsoleEnabled(bool enabled);
+
+}  // namespace log
+}  // namespace engine
