@@ -1,0 +1,105 @@
+#include "engine/platform/platform.h"
+
+#include "engine/core/log.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace engine::platform {
+namespace {
+
+std::filesystem::path& dataPathSlot() {
+  static std::filesystem::path path;
+  return path;
+}
+
+std::filesystem::path defaultDataPath() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "chatgame";
+  return HomeFolder() / ".local" / "share" / "chatgame";
+}
+
+std::string newDeviceId() {
+  std::random_device rd;
+  std::mt19937_64 gen(rd());
+  const char* hex = "0123456789abcdef";
+  std::string id;
+  for (int i = 0; i < 32; ++i) id += hex[gen() % 16];
+  return id;
+}
+
+}  // namespace
+
+std::string AppVersion() {
+#ifdef CHATGAME_VERSION
+  return CHATGAME_VERSION;
+#else
+  return "0.0.0";
+#endif
+}
+
+std::string PackageId() { return "com.chatgame.messenger"; }
+
+std::string PlatformName() {
+#if defined(__ANDROID__)
+  return "Android";
+#elif defined(_WIN32)
+  return "Windows";
+#else
+  return "Linux";
+#endif
+}
+
+bool IsAndroid() { return PlatformName() == "Android"; }
+bool IsWindows() { return PlatformName() == "Windows"; }
+
+bool IsDevelopmentBuild() {
+#ifdef CHATGAME_DEVELOPMENT
+  return true;
+#else
+  return false;
+#endif
+}
+
+std::filesystem::path PersistentDataPath() {
+  auto& slot = dataPathSlot();
+  if (slot.empty()) slot = defaultDataPath();
+  std::error_code ec;
+  std::filesystem::create_directories(slot, ec);
+  return slot;
+}
+
+void SetPersistentDataPath(const std::filesystem::path& path) { dataPathSlot() = path; }
+
+std::filesystem::path HomeFolder() {
+#ifdef _WIN32
+  if (const char* p = std::getenv("USERPROFILE")) return p;
+#endif
+  if (const char* home = std::getenv("HOME")) return home;
+  return {};
+}
+
+std::string DeviceId() {
+  // Cached per data folder: tests switch folders within one process.
+  static std::filesystem::path cachedFor;
+  static std::string cached;
+  auto folder = PersistentDataPath();
+  if (!cached.empty() && cachedFor == folder) return cached;
+  auto file = folder / "device_id";
+  std::string id;
+  if (std::ifstream in(file); in) std::getline(in, id);
+  bool valid = id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+  if (!valid) {
+    if (!id.empty()) log::Warning("Device id file {} is damaged; a new id is made", file.string());
+    id = newDeviceId();
+    std::ofstream out(file, std::ios::trunc);
+    if (out) out << id << '\n';
+    else log::Warning("Cannot write device id file {}: the id lasts this run only", file.string());
+  }
+  cachedFor = folder;
+  cached = id;
+  return id;
+}
+
+}  // namespace engine::platform
