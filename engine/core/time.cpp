@@ -21,7 +21,6 @@ void Time::Reset() { s = State{}; }
 
 void Time::BeginFrame(double realNow) {
   ++s.frameCount;
-  if (s.lastReal < 0) s.lastReal = realNow;
   double raw = std::clamp(realNow - s.lastReal, 0.0, kMaxDelta);
   s.lastReal = realNow;
   s.realtime = realNow;

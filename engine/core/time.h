@@ -30,7 +30,7 @@ class FixedStepClock final : public Clock {
  public:
   explicit FixedStepClock(double step = 1.0 / 60.0) : m_Step(step) {}
   double Now() override { return m_Now; }
-  void BeginFrame() override { m_Now = m_Frames++ * m_Step; }
+  void BeginFrame() override { m_Now = double(++m_Frames) * m_Step; }
   double step() const { return m_Step; }
 
  private:
@@ -68,7 +68,7 @@ class Time {
  private:
   struct State {
     double delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0, realtime = 0;
-    double lastReal = -1;
+    double lastReal = 0;  // the clock's origin: the first frame is a whole step long
     double fixedDelta = 0.02;
     double timeScale = 1;
     double savedDelta = 0;
