@@ -55,7 +55,7 @@ class Tween {
   // ---- callbacks ----
   // Once, at the first step after the delay, after the start value was captured.
   Tween& OnStart(std::function<void()> callback);
-  // After every step that applied a value.
+  // After every step once the delay is over: once a frame while the tween runs.
   Tween& OnUpdate(std::function<void()> callback);
   // The same with the tween at hand, to read its progress (totalElapsed() ...).
   Tween& OnUpdate(std::function<void(const Tween&)> callback);
@@ -70,7 +70,9 @@ class Tween {
   void Play();
   bool isPlaying() const;  // active and not paused
 
-  // ---- progress (0 for no tween) ----
+  // ---- progress ----
+  // 0 (empty id, not backwards) for no tween, and once a finished or killed tween has
+  // been dropped at the end of its frame.
   float duration() const;
   float delay() const;
   int loops() const;            // -1 for endless

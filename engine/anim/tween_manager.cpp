@@ -9,6 +9,7 @@
 #include "engine/anim/tween_value.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/main_thread.h"
 #include "engine/core/time.h"
 
 #include <algorithm>
@@ -19,8 +20,8 @@ namespace {
 // Frame times are sums of floats: a pass counts as ended this close to its end, so a
 // 0.25 s tween on a 1/60 s clock ends on frame 15 and not one frame late.
 constexpr double kEpsilon = 1e-6;
-// Complete callbacks that start tweens that complete at once... a chain this deep in one
-// frame goes on in the next frame instead.
+// Tweens chained through complete callbacks that each end within the same frame: past
+// this depth the chain goes on in the next frame (a zero-length chain must not spin).
 constexpr int kMaxCarryDepth = 32;
 // Bounds the passes one step may run through (tiny durations against a long frame).
 constexpr int kMaxPassesPerStep = 10000;
@@ -56,6 +57,7 @@ TweenManager::TweenManager() {
 }
 
 Tween TweenManager::Add(std::unique_ptr<TweenValue> value, float duration) {
+  assert(main_thread::IsMainThread() && "tweens are made on the main thread (hand work over with main_thread::Post)");
   auto state = std::make_shared<TweenState>();
   state->value = std::move(value);
   state->createdFrame = Time::frameCount();
