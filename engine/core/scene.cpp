@@ -22,6 +22,7 @@ struct State {
   int pendingLoad = -1;
   std::shared_ptr<AsyncOperation> pendingAsync;
   Event<int> loaded;
+  int serial = 0;
 };
 
 State& state() {
@@ -100,6 +101,7 @@ Scene& SceneManager::persistentScene() { return *state().persistent; }
 std::vector<Scene*> SceneManager::loadedScenes() { return {state().active.get(), state().persistent.get()}; }
 
 Event<int>& SceneManager::sceneLoaded() { return state().loaded; }
+int SceneManager::loadSerial() { return state().serial; }
 
 void SceneManager::LoadNow(int buildIndex, const std::function<void()>& beforeBuild) {
   State& s = state();
@@ -109,6 +111,7 @@ void SceneManager::LoadNow(int buildIndex, const std::function<void()>& beforeBu
     return;
   }
   destroyRoots(*s.active);
+  ++s.serial;
   s.active = std::make_unique<Scene>(buildIndex, it->second.name);
   {
     BuildScope scope;

@@ -69,6 +69,8 @@ class SceneManager {
 
   // Raised after a scene has been built and its objects woken, with its build index.
   static Event<int>& sceneLoaded();
+  // Counts loads since the process started (modules reset per-scene settings on a change).
+  static int loadSerial();
 
   // ---- engine side ----
   // Loads at once. `beforeBuild` runs with the new scene already active (start-up code

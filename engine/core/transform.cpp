@@ -155,6 +155,11 @@ void Transform::SetPosition(Vec3 world) {
 
 float Transform::rotation() const { return localToWorldMatrix().RotationDegrees(); }
 
+void Transform::SetRotation(float worldDegrees) {
+  float parentDegrees = parent() ? parent()->rotation() : 0.0f;
+  SetLocalRotation(worldDegrees - parentDegrees);
+}
+
 Vec3 Transform::lossyScale() const {
   Vec2 s = localToWorldMatrix().Scale();
   return {s.x, s.y, m_LocalScale.z};

@@ -38,7 +38,8 @@ class Transform : public Component {
   // ---- world space ----
   Vec3 position() const;
   void SetPosition(Vec3 position);
-  float rotation() const;
+  float rotation() const;  // world z rotation in degrees
+  void SetRotation(float worldDegrees);
   Vec3 lossyScale() const;
   Affine2D localToWorldMatrix() const;
   Affine2D worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
