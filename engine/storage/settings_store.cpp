@@ -1,0 +1,294 @@
+// The settings store: what opening does with a bad file or folder, the in-memory copy every
+// read comes from, and the write path that keeps memory and file in step (or catches up
+// after a failed write).
+#include "engine/storage/settings_store.h"
+
+#include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+#include "engine/storage/settings_database.h"
+#include "engine/storage/wal_checkpointer.h"
+
+#include <cassert>
+#include <ctime>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Timestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Renames the file and its -wal/-shm companions to "<file>.corrupt-<time>" (with a counter
+// if that name is taken: rename would silently replace an earlier kept file). Returns the
+// new name of the file, or an empty path when it could not be moved (logged).
+fs::path MoveAside(const fs::path& file, const std::string& reason) {
+  const std::string base = file.string() + ".corrupt-" + Timestamp();
+  std::string target = base;
+  for (int n = 2; Exists(target) || Exists(target + "-wal") || Exists(target + "-shm"); ++n) {
+    target = base + "-" + std::to_string(n);
+  }
+  std::error_code ec;
+  fs::rename(file, target, ec);
+  if (ec) {
+    log::Error("Settings store {} is damaged ({}) and cannot be moved aside to {}: {}", file.string(), reason, target,
+               ec.message());
+    return {};
+  }
+  for (const char* companion : {"-wal", "-shm"}) {
+    fs::path from = file.string() + companion;
+    if (!Exists(from)) continue;
+    fs::rename(from, target + companion, ec);
+    if (ec) {
+      // A stale log left beside a fresh store could be replayed into it: do not start one.
+      log::Error("Settings store {}: cannot move {} aside to {}: {}", file.string(), from.string(),
+                 target + companion, ec.message());
+      return {};
+    }
+  }
+  log::Error("Settings store {} is damaged ({}); it was moved to {} and a fresh store starts", file.string(), reason,
+             target);
+  return target;
+}
+
+void AssertMainThread() {
+  assert(main_thread::IsMainThread() && "the settings store is used from the main thread only");
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
+  return std::unique_ptr<SettingsStore>(new SettingsStore());
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& requested) {
+  std::unique_ptr<SettingsStore> store(new SettingsStore());
+  std::error_code ec;
+  fs::path file = fs::absolute(requested, ec);
+  if (ec) file = requested;
+  store->m_File = file;
+
+  std::string problem;
+  SettingMap readable;
+  fs::path folder = file.parent_path();
+  if (!folder.empty() && !fs::is_directory(folder, ec)) {
+    fs::create_directories(folder, ec);
+    if (ec) problem = "cannot create the folder " + folder.string() + ": " + ec.message();
+  }
+  if (problem.empty()) {
+    SettingsDatabase::Opened opened = SettingsDatabase::Open(file);
+    bool movedAside = false;
+    if (opened.problem == SettingsDatabase::Problem::Damaged) {
+      movedAside = !MoveAside(file, opened.error).empty();
+      // Closed only now: closing deletes "<file>-wal" by name, which must by then be the
+      // kept one's old name, not a fresh store's log.
+      opened.damagedConnection.reset();
+      if (movedAside) opened = SettingsDatabase::Open(file);
+      else opened.values.clear();
+    }
+    if (opened.database) {
+      store->m_Database = std::move(opened.database);
+      store->m_Values = std::move(opened.values);
+      store->m_Checkpointer = std::make_unique<WalCheckpointer>(file);
+      return store;
+    }
+    problem = opened.error;
+    readable = std::move(opened.values);
+    // In a read-only folder SQLite cannot even read a WAL-mode file normally.
+    if (readable.empty() && !movedAside && opened.problem == SettingsDatabase::Problem::Unwritable &&
+        fs::is_regular_file(file, ec)) {
+      std::string readError;
+      readable = SettingsDatabase::ReadWithoutWriting(file, readError);
+    }
+  }
+  log::Warning("Settings store {} cannot be written ({}); this run keeps its settings in memory only{}",
+               file.string(), problem,
+               readable.empty() ? std::string() : " (" + std::to_string(readable.size()) + " stored values read)");
+  store->m_Values = std::move(readable);
+  return store;
+}
+
+SettingsStore::~SettingsStore() {
+  if (!m_Database) return;
+  if (m_DeleteAllUnsaved || !m_Unsaved.empty()) SaveUnsaved();
+  if (m_DeleteAllUnsaved || !m_Unsaved.empty()) {
+    log::Error("Settings store {}: {} changed keys could not be saved before closing", m_File.string(),
+               m_Unsaved.size() + (m_DeleteAllUnsaved ? 1 : 0));
+  }
+  m_Checkpointer.reset();
+  SettingsDatabase::Result last = m_Database->CheckpointAll();
+  if (!last.ok) {
+    // Nothing is lost: SQLite replays the log at the next open.
+    log::Warning("Settings store {}: the closing checkpoint failed: {}", m_File.string(), last.error);
+  }
+  m_Database.reset();
+}
+
+// ---- reads: memory only ----
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+  auto it = m_Values.find(key);
+  const int* value = it == m_Values.end() ? nullptr : std::get_if<int>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+  auto it = m_Values.find(key);
+  const float* value = it == m_Values.end() ? nullptr : std::get_if<float>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, const std::string& defaultValue) const {
+  auto it = m_Values.find(key);
+  const std::string* value = it == m_Values.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+bool SettingsStore::HasKey(std::string_view key) const { return m_Values.find(key) != m_Values.end(); }
+
+std::vector<SettingsStore::Entry> SettingsStore::All() const {
+  std::vector<Entry> entries;
+  entries.reserve(m_Values.size());
+  for (const auto& [key, value] : m_Values) entries.push_back({key, value});
+  return entries;
+}
+
+// ---- writes: memory, then the file before returning ----
+
+void SettingsStore::SetInt(std::string_view key, int value) { Store(key, value); }
+void SettingsStore::SetFloat(std::string_view key, float value) { Store(key, value); }
+void SettingsStore::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+
+void SettingsStore::Store(std::string_view key, SettingValue value) {
+  AssertMainThread();
+  auto it = m_Values.find(key);
+  if (it != m_Values.end()) {
+    // The same value again costs no commit, unless the file still lacks it.
+    if (it->second == value && !m_Unsaved.contains(key)) return;
+    it->second = std::move(value);
+  } else {
+    m_Values.emplace(std::string(key), std::move(value));
+  }
+  Persist(key);
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+  AssertMainThread();
+  auto it = m_Values.find(key);
+  if (it == m_Values.end()) {
+    if (!m_Unsaved.contains(key)) return;  // nothing stored under it
+  } else {
+    m_Values.erase(it);
+  }
+  Persist(key);
+}
+
+void SettingsStore::DeleteAll() {
+  AssertMainThread();
+  m_Values.clear();
+  if (!m_Database) return;
+  m_Unsaved.clear();  // the delete covers them all
+  SettingsDatabase::Result result = m_Database->DeleteAll();
+  m_DeleteAllUnsaved = !result.ok;
+  if (!result.ok) {
+    NoteWriteFailed("every key (delete all)", result.error);
+    return;
+  }
+  NoteWriteSucceeded();
+  m_Checkpointer->NoteWrite();
+}
+
+void SettingsStore::Persist(std::string_view key) {
+  if (!m_Database) return;
+  if (m_DeleteAllUnsaved) {
+    // The pending delete-all must reach the file before anything written after it.
+    m_Unsaved.emplace(key);
+    SaveUnsaved();
+    return;
+  }
+  if (!Save(key)) {
+    m_Unsaved.emplace(key);
+    return;
+  }
+  // A write that works means the cause (full disk, a lock held elsewhere) has gone.
+  if (!m_Unsaved.empty()) SaveUnsaved();
+}
+
+bool SettingsStore::Save(std::string_view key) {
+  auto it = m_Values.find(key);
+  SettingsDatabase::Result result = it != m_Values.end() ? m_Database->Upsert(key, it->second) : m_Database->Delete(key);
+  if (!result.ok) {
+    NoteWriteFailed(key, result.error);
+    return false;
+  }
+  NoteWriteSucceeded();
+  m_Checkpointer->NoteWrite();
+  return true;
+}
+
+void SettingsStore::SaveUnsaved() {
+  if (m_DeleteAllUnsaved) {
+    SettingsDatabase::Result result = m_Database->DeleteAll();
+    if (!result.ok) {
+      NoteWriteFailed("every key (delete all)", result.error);
+      return;
+    }
+    m_DeleteAllUnsaved = false;
+    NoteWriteSucceeded();
+  }
+  while (!m_Unsaved.empty()) {
+    auto first = m_Unsaved.begin();
+    if (!Save(*first)) return;
+    m_Unsaved.erase(first);
+  }
+}
+
+void SettingsStore::NoteWriteFailed(std::string_view what, const std::string& error) {
+  // One line per streak of failures: a full disk would otherwise log on every setter.
+  if (m_FailedWrites++ == 0) {
+    log::Error("Settings store {}: cannot save \"{}\": {}. The value is kept for this run and saved once writing "
+               "works again",
+               m_File.string(), what, error);
+  }
+}
+
+void SettingsStore::NoteWriteSucceeded() {
+  if (m_FailedWrites == 0) return;
+  log::Warning("Settings store {}: writing works again after {} failed writes; saving what was missed",
+               m_File.string(), m_FailedWrites);
+  m_FailedWrites = 0;
+}
+
+// ---- the store of the run ----
+
+namespace {
+std::unique_ptr<SettingsStore>& Slot() {
+  static std::unique_ptr<SettingsStore> store;
+  return store;
+}
+}  // namespace
+
+SettingsStore& Settings() {
+  std::unique_ptr<SettingsStore>& store = Slot();
+  if (!store) store = SettingsStore::OpenInMemory();
+  return *store;
+}
+
+void SetSettings(std::unique_ptr<SettingsStore> store) {
+  Slot().reset();  // close the old file before the new store takes over
+  Slot() = std::move(store);
+}
+
+}  // namespace engine

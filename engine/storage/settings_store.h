@@ -1,0 +1,87 @@
+// The key-value settings store: one SQLite file in the player's data folder. Every setter
+// has committed its value when it returns; reads come from memory; WAL checkpoints run on a
+// background thread. Main thread only (the checkpoint thread is internal).
+#pragma once
+
+#include "engine/storage/setting_value.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class SettingsDatabase;
+class WalCheckpointer;
+
+class SettingsStore {
+ public:
+  // Opens or creates the store file (e.g. <data folder>/settings.db). Never fails: a file
+  // that is not a database, is damaged or cannot be opened is moved aside (kept, as
+  // "<file>.corrupt-<time>") and a fresh store starts in its place; a folder or file that
+  // cannot be written gives an in-memory store holding whatever could be read. Both logged.
+  static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
+  static std::unique_ptr<SettingsStore> OpenInMemory();
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // Each key holds one typed value. A setter replaces the value and its type; a getter of
+  // another type than the stored one returns its default. Keys and values are any bytes
+  // (UTF-8 text, quotes, JSON).
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  void SetInt(std::string_view key, int value);
+  float GetFloat(std::string_view key, float defaultValue = 0) const;
+  void SetFloat(std::string_view key, float value);
+  std::string GetString(std::string_view key, const std::string& defaultValue = "") const;
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Every key with its typed value, sorted by key (bytewise: code-point order for UTF-8).
+  struct Entry {
+    std::string key;
+    SettingValue value;
+  };
+  std::vector<Entry> All() const;
+
+  // False for the in-memory store, including the fallback when the file cannot be written.
+  bool isPersistent() const { return m_Database != nullptr; }
+  // The file asked for (empty for OpenInMemory).
+  const std::filesystem::path& file() const { return m_File; }
+
+ private:
+  SettingsStore() = default;
+  void Store(std::string_view key, SettingValue value);
+  // Brings the file in step with memory for one key, after it changed in memory.
+  void Persist(std::string_view key);
+  // Writes one key's current state (its value in memory, or its absence) to the file.
+  bool Save(std::string_view key);
+  void SaveUnsaved();
+  void NoteWriteFailed(std::string_view what, const std::string& error);
+  void NoteWriteSucceeded();
+
+  std::filesystem::path m_File;
+  std::unique_ptr<SettingsDatabase> m_Database;  // null: memory only
+  std::unique_ptr<WalCheckpointer> m_Checkpointer;
+  SettingMap m_Values;
+  // After a failed write (disk full, a lock held elsewhere) memory stays ahead of the file;
+  // these are written again after the next write that works, and at close.
+  std::set<std::string, std::less<>> m_Unsaved;
+  bool m_DeleteAllUnsaved = false;
+  int m_FailedWrites = 0;  // since the last write that worked
+};
+
+// The store of the run, reached from anywhere on the main thread. The engine sets it at
+// boot and resets it (to null) at shutdown so the file closes before static destruction;
+// until then, and in unit tests that set nothing, it is an in-memory store.
+SettingsStore& Settings();
+// Closes the previous store. Null leaves a fresh in-memory store in its place.
+void SetSettings(std::unique_ptr<SettingsStore> store);
+
+}  // namespace engine
