@@ -101,7 +101,12 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& requested) {
     if (opened.database) {
       store->m_Database = std::move(opened.database);
       store->m_Values = std::move(opened.values);
-      store->m_Checkpointer = std::make_unique<WalCheckpointer>(file);
+      try {
+        store->m_Checkpointer = std::make_unique<WalCheckpointer>(file);
+      } catch (const std::system_error& e) {
+        // Out of threads: the store still works, its log is folded in at close.
+        log::Warning("Settings store {}: no background checkpoints ({})", file.string(), e.what());
+      }
       return store;
     }
     problem = opened.error;
@@ -207,7 +212,7 @@ void SettingsStore::DeleteAll() {
     return;
   }
   NoteWriteSucceeded();
-  m_Checkpointer->NoteWrite();
+  if (m_Checkpointer) m_Checkpointer->NoteWrite();
 }
 
 void SettingsStore::Persist(std::string_view key) {
@@ -234,7 +239,7 @@ bool SettingsStore::Save(std::string_view key) {
     return false;
   }
   NoteWriteSucceeded();
-  m_Checkpointer->NoteWrite();
+  if (m_Checkpointer) m_Checkpointer->NoteWrite();
   return true;
 }
 

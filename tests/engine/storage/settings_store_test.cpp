@@ -9,9 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -162,6 +164,18 @@ TEST_F(SettingsStoreTest, ClosingLeavesEverythingInTheMainFile) {
   auto reopened = SettingsStore::Open(copy);
   EXPECT_EQ(reopened->All().size(), 300u);
   EXPECT_EQ(reopened->GetString("k299"), std::string(100, char('a' + 299 % 26)));
+}
+
+TEST_F(SettingsStoreTest, TheLogIsFoldedIntoTheFileInTheBackground) {
+  auto store = Open();
+  const auto emptySize = fs::file_size(file());
+  for (int i = 0; i < 300; ++i) store->SetString("k" + std::to_string(i), std::string(200, 'x'));
+  // No setter checkpoints: only the store's own thread can grow the main file, so wait for it.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (fs::file_size(file()) < emptySize + 40000 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GE(fs::file_size(file()), emptySize + 40000);
 }
 
 TEST_F(SettingsStoreTest, OpenCreatesMissingFolders) {
