@@ -52,7 +52,7 @@ class SettingsStore {
 
   // False for the in-memory store, including the fallback when the file cannot be written.
   bool isPersistent() const { return m_Database != nullptr; }
-  // The file asked for (empty for OpenInMemory).
+  // The store file, made absolute (empty for OpenInMemory).
   const std::filesystem::path& file() const { return m_File; }
 
  private:
