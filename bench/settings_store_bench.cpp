@@ -208,7 +208,11 @@ int main(int argc, char** argv) {
 
   std::printf("settings store: %d setter calls over %d keys (SetInt and SetString of %zu-byte JSON)\n", count, kKeys,
               JsonText(0).size());
-  std::printf("folder: %s (%s)\n\n", folder.c_str(), FileSystemName(folder));
+  std::printf("folder: %s (%s)\n", folder.c_str(), FileSystemName(folder));
+  // Outliers follow the machine's load more than the store: say what it was.
+  double load[3] = {0, 0, 0};
+  if (getloadavg(load, 3) == 3) std::printf("load average: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+  std::printf("\n");
   std::printf("%-32s %6s %9s %9s %9s %9s\n", "setter duration (ms)", "calls", "p50", "p99", "max", "mean");
   PrintRow("SettingsStore (SQLite WAL)", store);
   PrintRow("file store (write+fsync+rename)", file);
