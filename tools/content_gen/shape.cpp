@@ -242,19 +242,22 @@ class TransformedShape final : public Shape {
 
 class MirrorShape final : public Shape {
  public:
-  MirrorShape(ShapeRef s, float axis) : m_S(std::move(s)), m_Axis(axis) {}
+  MirrorShape(ShapeRef s, float axis, bool keepOriginal) : m_S(std::move(s)), m_Axis(axis), m_Keep(keepOriginal) {}
   float Distance(Vec p) const override {
     Vec mirrored{2 * m_Axis - p.x, p.y};
-    return std::min(m_S->Distance(p), m_S->Distance(mirrored));
+    float d = m_S->Distance(mirrored);
+    return m_Keep ? std::min(m_S->Distance(p), d) : d;
   }
   Box Bounds() const override {
     Box b = m_S->Bounds();
-    return b.United({2 * m_Axis - b.maxX, b.minY, 2 * m_Axis - b.minX, b.maxY});
+    Box flipped{2 * m_Axis - b.maxX, b.minY, 2 * m_Axis - b.minX, b.maxY};
+    return m_Keep ? b.United(flipped) : flipped;
   }
 
  private:
   ShapeRef m_S;
   float m_Axis;
+  bool m_Keep;
 };
 
 std::vector<Vec> SampleCubic(Vec a, Vec c1, Vec c2, Vec b, int steps) {
@@ -335,6 +338,7 @@ ShapeRef Turned(ShapeRef shape, float angle, Vec pivot) {
 ShapeRef Scaled(ShapeRef shape, float factor, Vec pivot) {
   return std::make_shared<TransformedShape>(shape, Transform{pivot - pivot * factor, factor, 0});
 }
-ShapeRef MirroredX(ShapeRef shape, float axisX) { return std::make_shared<MirrorShape>(shape, axisX); }
+ShapeRef MirroredX(ShapeRef shape, float axisX) { return std::make_shared<MirrorShape>(shape, axisX, true); }
+ShapeRef FlippedX(ShapeRef shape, float axisX) { return std::make_shared<MirrorShape>(shape, axisX, false); }
 
 }  // namespace content_gen

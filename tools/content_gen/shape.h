@@ -50,5 +50,6 @@ ShapeRef Moved(ShapeRef shape, Vec by);
 ShapeRef Turned(ShapeRef shape, float angle, Vec pivot);
 ShapeRef Scaled(ShapeRef shape, float factor, Vec pivot);
 ShapeRef MirroredX(ShapeRef shape, float axisX);  // shape plus its mirror image
+ShapeRef FlippedX(ShapeRef shape, float axisX);   // only the mirror image
 
 }  // namespace content_gen
