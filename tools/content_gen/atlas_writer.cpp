@@ -84,8 +84,13 @@ std::string WriteAtlas(const std::string& atlasName, const std::vector<AtlasSpri
   std::filesystem::path temp = json;
   temp += ".part";
   {
+    // One sprite per line: readable in a diff, stable byte for byte.
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << doc.dump(1) << "\n";
+    out << "{ \"texture\": " << doc["texture"].dump() << ", \"sprites\": [\n";
+    for (size_t i = 0; i < doc["sprites"].size(); ++i) {
+      out << "  " << doc["sprites"][i].dump() << (i + 1 < doc["sprites"].size() ? ",\n" : "\n");
+    }
+    out << "] }\n";
     if (!out) return "cannot write " + json.string();
   }
   return CommitFile(temp, json);

@@ -42,7 +42,7 @@ Canvas PaintPhoto(const PhotoEntry& entry, const Catalog& catalog, TextPainter& 
                           : PortraitLook{name, Hex(0xC9C3D6), FirstCharacter(name), ""};
     float x = (kPhotoWidth - total) * 0.5f + i * (size + gap);
     // Slight alternating tilt of the white frames makes the row feel like snapshots.
-    float tilt = (i % 2 == 0 ? -1.0f : 1.0f) * 0.035f;
+    float tilt = 0;
     Vec centre{x + size * 0.5f, top + size * 0.5f};
     ShapeRef frame = RoundRect(centre, size * 0.5f + 7, size * 0.5f + 7, size * 0.2f, tilt);
     c.Shadow(frame, {0, 6}, 8, WithAlpha(style::kText, 0.28f));

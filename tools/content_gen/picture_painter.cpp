@@ -26,7 +26,7 @@ Canvas PaintPicture(const PictureEntry& entry) {
     TransformScope scope(canvas, Transform{{0, 0}, kPictureHeight / 100.0f, 0});
     for (int i = 0; i < 7; ++i) {
       Vec p{rng.Range(0, 133), rng.Range(0, 100)};
-      canvas.Fill(Circle(p, rng.Range(6, 16)), WithAlpha(pal.dots, pal.dots.a * 0.35f), {3, 1});
+      canvas.Fill(Circle(p, rng.Range(6, 16)), WithAlpha(pal.dots, pal.dots.a * (pal.night ? 0.12f : 0.35f)), {3, 1});
     }
     canvas.Fill(Circle({66.7f, 48}, 34), WithAlpha(pal.glow, pal.glow.a * 0.9f), {14, 1});
     canvas.Fill(Ellipse({66.7f, 128}, 95, 40), WithAlpha(pal.ground, 0.35f), {4, 1});

@@ -8,6 +8,7 @@ namespace content_gen {
 namespace {
 
 constexpr float kEffectPeak = 0.5f;  // about -6 dBFS
+constexpr float kEffectRmsCap = 0.15f;
 
 Tone Bell(float start, float note, float amp, float decay) {
   Tone t;
@@ -186,6 +187,8 @@ SoundBuffer SynthesizeEffect(const std::string& r) {
                   : r == "spin_loop"   ? SpinLoop()
                                        : Click();
   b.Normalize(r == "spin_loop" ? 0.35f : kEffectPeak);
+  // Sustained effects (the fail tune) would sound louder than clicks at the same peak.
+  if (b.Rms() > kEffectRmsCap) b.Scale(kEffectRmsCap / b.Rms());
   if (r != "spin_loop") b.FadeEdges(0.002f, 0.01f);
   return b;
 }

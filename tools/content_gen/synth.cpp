@@ -136,6 +136,16 @@ void SoundBuffer::Normalize(float peak) {
   for (float& s : m_Samples) s *= k;
 }
 
+float SoundBuffer::Rms() const {
+  double sum = 0;
+  for (float s : m_Samples) sum += static_cast<double>(s) * s;
+  return m_Samples.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / m_Samples.size()));
+}
+
+void SoundBuffer::Scale(float factor) {
+  for (float& s : m_Samples) s *= factor;
+}
+
 void SoundBuffer::FadeEdges(float inSeconds, float outSeconds) {
   const size_t in = static_cast<size_t>(inSeconds * kSampleRate), out = static_cast<size_t>(outSeconds * kSampleRate);
   for (size_t f = 0; f < m_Frames; ++f) {

@@ -49,6 +49,8 @@ class SoundBuffer {
   void Echo(float delaySeconds, float feedback, int taps);
   // Scales so the loudest sample sits at `peak`.
   void Normalize(float peak);
+  float Rms() const;
+  void Scale(float factor);
   // Short fades so one-shots start and end on silence (not for loops).
   void FadeEdges(float inSeconds, float outSeconds);
 

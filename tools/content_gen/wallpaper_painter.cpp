@@ -93,11 +93,12 @@ void Bokeh(Wall& w) {
 }
 
 void Clouds(Wall& w) {
-  for (float y = 12; y < kH; y += 30) {
-    float x = w.rng.Range(-10, 60);
-    w.c.Fill(kit::Cloud({x, y}, w.rng.Range(30, 44)), WithAlpha(kWhite, 0.5f), {1.2f, 1});
-    float x2 = x + w.rng.Range(45, 70);
-    w.c.Fill(kit::Cloud({x2 > 110 ? x2 - 110 : x2, y + 14}, w.rng.Range(20, 30)), WithAlpha(kWhite, 0.38f), {1, 1});
+  bool left = true;
+  for (float y = 10; y < kH + 10; y += 24, left = !left) {
+    float x = left ? w.rng.Range(5, 40) : w.rng.Range(60, 95);
+    w.c.Fill(kit::Cloud({x, y}, w.rng.Range(30, 42)), WithAlpha(kWhite, 0.5f), {1.2f, 1});
+    float x2 = left ? w.rng.Range(70, 100) : w.rng.Range(0, 30);
+    w.c.Fill(kit::Cloud({x2, y + 11}, w.rng.Range(18, 26)), WithAlpha(kWhite, 0.36f), {1, 1});
   }
 }
 
