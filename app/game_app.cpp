@@ -1,7 +1,59 @@
 #include "app/game_app.h"
 
+#include "app/command_line.h"
+#include "app/game_boot.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/storage/settings_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <iostream>
+
 namespace chatgame {
 
-int RunGame(int, char**) { return 0; }
+namespace {
+
+int printSettings(const CommandLine& cl) {
+  if (!cl.dataDir.empty()) engine::platform::SetPersistentDataPath(cl.dataDir);
+  engine::log::SetConsoleEnabled(false);
+  auto store = engine::SettingsStore::Open(engine::platform::PersistentDataPath() / "settings.db");
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (auto& entry : store->All())
+    std::visit([&](auto& v) { out[entry.key] = v; }, entry.value);
+  std::cout << out.dump(2) << std::endl;
+  return 0;
+}
+
+}  // namespace
+
+int RunGame(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine cl = ParseCommandLine(args);
+  if (!cl.error.empty()) {
+    std::cerr << "chatgame: " << cl.error << "\n\n" << CommandLineHelp();
+    return 2;
+  }
+  if (cl.help) {
+    std::cout << CommandLineHelp();
+    return 0;
+  }
+  if (cl.printSettings) return printSettings(cl);
+
+  BootOptions options;
+  options.headless = cl.headless;
+  options.fixedClock = cl.headless;
+  options.dataDir = cl.dataDir;
+  options.assetsDir = cl.assetsDir;
+  options.startScene = cl.startScene;
+  BootGame(options);
+  auto& engine = engine::Engine::Instance();
+  engine.Run(cl.frames);
+  int code = engine.exitCode();
+  ShutdownGame();
+  return code;
+}
 
 }  // namespace chatgame

@@ -1,0 +1,28 @@
+// The chatgame command line (scripts, tests and CI rely on it).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace chatgame {
+
+struct CommandLine {
+  bool headless = false;
+  std::string dataDir;
+  std::string assetsDir;
+  long long frames = 0;  // 0 = no limit
+  std::optional<unsigned> autoplaySeed;  // set by --autoplay[=SEED]
+  int exitAfterLevel = 0;                // 0 = never
+  std::string screenshotsDir;
+  int startScene = 0;
+  bool printSettings = false;
+  std::string ads;  // "simulated", "none", or empty for the build's default
+  bool help = false;
+  std::string error;  // set when the arguments are unusable
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string CommandLineHelp();
+
+}  // namespace chatgame

@@ -1,0 +1,41 @@
+#include "app/game_boot.h"
+
+#include "app/log_file_writer.h"
+#include "app/main.h"
+#include "app/scenes.h"
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/platform/platform.h"
+#include "engine/storage/settings_store.h"
+
+namespace chatgame {
+
+void RegisterGame() {
+  RegisterScenes();
+  RegisterPrefabs();
+}
+
+void BootGame(const BootOptions& options) {
+  RegisterGame();
+  if (!options.dataDir.empty()) engine::platform::SetPersistentDataPath(options.dataDir);
+  if (!options.assetsDir.empty()) engine::assets::SetRoot(options.assetsDir);
+  engine::SetSettings(engine::SettingsStore::Open(engine::platform::PersistentDataPath() / "settings.db"));
+  LogFileWriter::StartIfEnabled();
+
+  engine::EngineConfig config;
+  config.fixedClock = options.fixedClock;
+  engine::Engine::Instance().Boot(config, options.startScene, [&options] {
+    if (options.beforeFirstScene) options.beforeFirstScene();
+    Main::Init();
+  });
+  Main::OnEnterScene();
+}
+
+void ShutdownGame() {
+  engine::Engine::Instance().Shutdown();
+  LogFileWriter::Stop();
+  engine::SetSettings(nullptr);  // closes the file, checkpointing it
+}
+
+}  // namespace chatgame

@@ -1,0 +1,49 @@
+// Every scene of the build by its SceneType number, and every object template by path.
+// Scenes whose screens do not exist yet are empty placeholders named after the scene.
+#include "app/scenes.h"
+
+#include "app/loading.h"
+#include "app/scene_type.h"
+#include "app/transition_canvas.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefab.h"
+#include "engine/core/scene.h"
+
+namespace chatgame {
+
+namespace {
+
+void buildLoadingScene(engine::Scene&) {
+  auto* object = engine::GameObject::Create("Loading");
+  object->AddComponent<Loading>();
+}
+
+void registerPlaceholder(SceneType type, const char* name) {
+  engine::SceneManager::Register(int(type), name, [name](engine::Scene&) { engine::GameObject::Create(name); });
+}
+
+}  // namespace
+
+void RegisterScenes() {
+  engine::SceneManager::Register(int(SceneType::Intro), "Loading", buildLoadingScene);
+  registerPlaceholder(SceneType::Main, "Main");
+  registerPlaceholder(SceneType::Game, "Game");
+  registerPlaceholder(SceneType::Test, "Test");
+  registerPlaceholder(SceneType::DevScene, "DevScene");
+  registerPlaceholder(SceneType::DevSelectionScene, "DevSelectionScene");
+  registerPlaceholder(SceneType::ShootNeedle, "ShootNeedle");
+  registerPlaceholder(SceneType::WipeGame, "WipeGame");
+  registerPlaceholder(SceneType::PhysicsGame, "PhysicsGame");
+  engine::SceneManager::Register(kLineDrawingScene, "LineGame", [](engine::Scene&) { engine::GameObject::Create("LineGame"); });
+  engine::SceneManager::Register(kRedDotScene, "RedDotGame", [](engine::Scene&) { engine::GameObject::Create("RedDotGame"); });
+}
+
+void RegisterPrefabs() {
+  engine::prefabs::Register("Prefabs/TransitionCanvas", [](engine::Transform* parent) {
+    auto* object = engine::GameObject::Create("TransitionCanvas", parent);
+    object->AddComponent<TransitionCanvas>();
+    return object;
+  });
+}
+
+}  // namespace chatgame

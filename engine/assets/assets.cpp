@@ -1,0 +1,124 @@
+#include "engine/assets/assets.h"
+
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine::assets {
+namespace {
+
+std::filesystem::path& rootSlot() {
+  static std::filesystem::path root;
+  return root;
+}
+
+std::filesystem::path executableFolder() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+}  // namespace
+
+std::filesystem::path Root() {
+  auto& root = rootSlot();
+  if (root.empty()) {
+    if (const char* env = std::getenv("CHATGAME_ASSETS"); env && *env) root = env;
+    else root = executableFolder() / "assets";
+  }
+  return root;
+}
+
+void SetRoot(const std::filesystem::path& root) { rootSlot() = root; }
+
+std::filesystem::path StreamingAssetsPath() { return Root() / "StreamingAssets"; }
+std::filesystem::path ResourcesPath() { return Root() / "Resources"; }
+
+std::optional<std::filesystem::path> Resolve(const std::filesystem::path& base, std::string_view relative) {
+  std::filesystem::path rel{std::string(relative)};
+  if (relative.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) {
+    log::Error("Asset path refused (not a relative path): '{}'", relative);
+    return std::nullopt;
+  }
+  for (const auto& part : rel) {
+    if (part == "..") {
+      log::Error("Asset path refused (leaves the assets folder): '{}'", relative);
+      return std::nullopt;
+    }
+  }
+  return base / rel;
+}
+
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    log::Error("Cannot read file {}", file.string());
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    log::Error("Error while reading file {}", file.string());
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+  auto bytes = ReadBytes(file);
+  if (!bytes) return std::nullopt;
+  std::string text(bytes->begin(), bytes->end());
+  if (text.size() >= 3 && uint8_t(text[0]) == 0xEF && uint8_t(text[1]) == 0xBB && uint8_t(text[2]) == 0xBF)
+    text.erase(0, 3);  // a byte-order mark from an editor
+  return text;
+}
+
+std::optional<std::filesystem::path> FindResource(std::string_view path, const std::vector<std::string>& extensions) {
+  auto base = Resolve(ResourcesPath(), path);
+  if (!base) return std::nullopt;
+  std::error_code ec;
+  for (const auto& ext : extensions) {
+    auto candidate = *base;
+    candidate += ext;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  if (std::filesystem::is_regular_file(*base, ec)) return *base;
+  return std::nullopt;
+}
+
+std::optional<std::string> LoadTextResource(std::string_view path) {
+  auto file = FindResource(path, {".json", ".txt", ".bytes"});
+  if (!file) {
+    log::Error("Text resource not found: Resources/{}", path);
+    return std::nullopt;
+  }
+  return ReadText(*file);
+}
+
+std::vector<std::filesystem::path> ListResources(std::string_view folder, std::string_view extension) {
+  std::vector<std::filesystem::path> out;
+  auto base = folder.empty() ? std::optional(ResourcesPath()) : Resolve(ResourcesPath(), folder);
+  if (!base) return out;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(*base, ec)) return out;
+  for (auto it = std::filesystem::recursive_directory_iterator(*base, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    if (!extension.empty() && it->path().extension() != extension) continue;
+    out.push_back(it->path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::optional<std::vector<uint8_t>> ReadStreamingAsset(std::string_view relative) {
+  auto file = Resolve(StreamingAssetsPath(), relative);
+  if (!file) return std::nullopt;
+  return ReadBytes(*file);
+}
+
+}  // namespace engine::assets

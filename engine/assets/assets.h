@@ -1,0 +1,42 @@
+// The assets root: "Resources/" (loaded by path without extension) and "StreamingAssets/"
+// (packaged files addressed by relative path). Paths from content are relative and never
+// leave the root: "../" parts and absolute paths are refused and logged.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::assets {
+
+// Found next to the executable ("assets/"), or set at boot (--assets, CHATGAME_ASSETS).
+std::filesystem::path Root();
+void SetRoot(const std::filesystem::path& root);
+
+std::filesystem::path StreamingAssetsPath();  // Root()/StreamingAssets
+std::filesystem::path ResourcesPath();        // Root()/Resources
+
+// A relative path made safe under `base`; nullopt (and an error line) when it tries to
+// leave it or is absolute.
+std::optional<std::filesystem::path> Resolve(const std::filesystem::path& base, std::string_view relative);
+
+// Whole-file reads; nullopt and an error line naming the file when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file);
+std::optional<std::string> ReadText(const std::filesystem::path& file);
+
+// ---- resources, addressed like "Data/main_data" or "Prefabs/DataManager" ----
+// Finds Resources/<path>.<ext> for the first extension that exists (the list is tried in
+// order; an exact file name also works).
+std::optional<std::filesystem::path> FindResource(std::string_view path, const std::vector<std::string>& extensions);
+// A text resource (.json, .txt, .bytes); nullopt with an error line when missing.
+std::optional<std::string> LoadTextResource(std::string_view path);
+// Every resource file under a folder of Resources, sorted by path.
+std::vector<std::filesystem::path> ListResources(std::string_view folder, std::string_view extension = {});
+
+// ---- streaming assets ----
+std::optional<std::vector<uint8_t>> ReadStreamingAsset(std::string_view relative);
+
+}  // namespace engine::assets

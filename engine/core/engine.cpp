@@ -1,0 +1,117 @@
+#include "engine/core/engine.h"
+
+#include "engine/core/input.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/log.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace engine {
+
+Engine& Engine::Instance() {
+  static Engine engine;
+  return engine;
+}
+
+void Engine::Boot(const EngineConfig& config, int firstScene, const std::function<void()>& beforeFirstScene) {
+  if (m_Booted) Shutdown();
+  m_Config = config;
+  if (config.fixedClock) m_Clock = std::make_unique<FixedStepClock>(config.fixedFrameSeconds);
+  else m_Clock = std::make_unique<SteadyClock>();
+  Time::Reset();
+  Input::Reset();
+  main_thread::MarkMainThread();
+  m_FixedAccumulator = 0;
+  m_QuitRequested = false;
+  m_ExitCode = 0;
+  m_Booted = true;
+  SceneManager::LoadNow(firstScene, beforeFirstScene);
+}
+
+void Engine::Shutdown() {
+  SceneManager::Shutdown();
+  Lifecycle::FlushDestroyed();
+  routines::Clear();
+  main_thread::Drain();
+  Lifecycle::Compact();
+  m_Booted = false;
+}
+
+void Engine::RunPhase(FramePhase phase) {
+  // Index loop: a system may add another while running.
+  for (size_t i = 0; i < m_Systems.size(); ++i)
+    if (m_Systems[i].phase == phase) {
+      auto step = m_Systems[i].step;  // a copy: the system may remove itself
+      step();
+    }
+}
+
+void Engine::Step() {
+  m_Clock->BeginFrame();
+  Time::BeginFrame(m_Clock->Now());
+
+  Input::BeginFrame();
+  RunPhase(FramePhase::Input);
+
+  m_FixedAccumulator += Time::deltaTime();
+  double fixed = Time::fixedDeltaTime();
+  for (int steps = 0; fixed > 0 && m_FixedAccumulator + 1e-9 >= fixed && steps < 8; ++steps) {
+    m_FixedAccumulator -= fixed;
+    Time::SetInFixedStep(true);
+    Lifecycle::RunFixedUpdate();
+    RunPhase(FramePhase::FixedStep);
+    Time::SetInFixedStep(false);
+    routines::ResumeFixedWaiters();
+  }
+  if (m_FixedAccumulator > fixed * 8) m_FixedAccumulator = 0;  // never spiral after a stall
+
+  Lifecycle::RunStarts();
+  Lifecycle::RunUpdate();
+  routines::ResumeDue();
+  RunPhase(FramePhase::Tweens);
+  Lifecycle::RunLateUpdate();
+  RunPhase(FramePhase::Layout);
+  RunPhase(FramePhase::Draw);
+
+  Lifecycle::FlushDestroyed();
+  SceneManager::ProcessEndOfFrame();
+  main_thread::Drain();
+  RunPhase(FramePhase::EndOfFrame);
+  Lifecycle::Compact();
+}
+
+void Engine::Run(long long maxFrames) {
+  using clock = std::chrono::steady_clock;
+  for (long long frame = 0; !m_QuitRequested && (maxFrames <= 0 || frame < maxFrames); ++frame) {
+    auto begin = clock::now();
+    Step();
+    int fps = Time::targetFrameRate();
+    if (!m_Config.fixedClock && fps > 0) {
+      auto budget = std::chrono::duration<double>(1.0 / fps);
+      auto spent = clock::now() - begin;
+      if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+  }
+}
+
+void Engine::RequestQuit(int exitCode) {
+  m_QuitRequested = true;
+  m_ExitCode = exitCode;
+}
+
+int Engine::AddSystem(FramePhase phase, std::string name, std::function<void()> step) {
+  int id = m_NextSystemId++;
+  m_Systems.push_back({id, phase, std::move(name), std::move(step)});
+  return id;
+}
+
+void Engine::RemoveSystem(int id) {
+  std::erase_if(m_Systems, [id](const System& s) { return s.id == id; });
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+// The frame loop. One frame, in this order (everything a test observes follows from it):
+//   1. time advances (the injected clock)
+//   2. input systems run (the window pumps events; Input takes this frame's touch)
+//   3. fixed steps as due: FixedUpdate, fixed systems (physics step, then contacts),
+//      routines waiting for the fixed update
+//   4. Start of components switched on since the last frame, then Update
+//      (objects pending destruction are skipped from here on)
+//   5. routines
+//   6. tween systems
+//   7. LateUpdate
+//   8. layout systems (dirty canvases)
+//   9. draw systems
+//  10. end of frame: destroyed objects go, a requested scene load runs, work handed
+//      over by other threads runs (main-thread queue), end-of-frame systems
+#pragma once
+
+#include "engine/core/time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class FramePhase { Input, FixedStep, Tweens, Layout, Draw, EndOfFrame };
+
+struct EngineConfig {
+  // Headless runs and tests use a fixed clock of `fixedFrameSeconds` per frame and run
+  // as fast as the machine allows; a window uses real time paced to the target rate.
+  bool fixedClock = false;
+  double fixedFrameSeconds = 1.0 / 60.0;
+};
+
+class Engine {
+ public:
+  static Engine& Instance();
+
+  // Starts a run: resets time, input and the scene state. `firstScene` is loaded at once;
+  // `beforeFirstScene` runs with that scene active before its objects are built.
+  void Boot(const EngineConfig& config, int firstScene, const std::function<void()>& beforeFirstScene = {});
+  // Ends the run: every scene object is destroyed, routines and systems stay registered
+  // only if they belong to the engine's own modules.
+  void Shutdown();
+  bool booted() const { return m_Booted; }
+
+  void Step();
+  // Steps until a quit is requested or `maxFrames` frames ran (0 = no limit).
+  void Run(long long maxFrames = 0);
+
+  void RequestQuit(int exitCode = 0);
+  bool quitRequested() const { return m_QuitRequested; }
+  int exitCode() const { return m_ExitCode; }
+
+  // Modules hook into the frame here. Returns an id for RemoveSystem.
+  int AddSystem(FramePhase phase, std::string name, std::function<void()> step);
+  void RemoveSystem(int id);
+
+  Clock& clock() { return *m_Clock; }
+  void SetClock(std::unique_ptr<Clock> clock) { m_Clock = std::move(clock); }
+  const EngineConfig& config() const { return m_Config; }
+
+ private:
+  void RunPhase(FramePhase phase);
+
+  struct System {
+    int id;
+    FramePhase phase;
+    std::string name;
+    std::function<void()> step;
+  };
+  std::vector<System> m_Systems;
+  int m_NextSystemId = 1;
+  std::unique_ptr<Clock> m_Clock = std::make_unique<SteadyClock>();
+  EngineConfig m_Config;
+  double m_FixedAccumulator = 0;
+  bool m_Booted = false;
+  bool m_QuitRequested = false;
+  int m_ExitCode = 0;
+};
+
+}  // namespace engine

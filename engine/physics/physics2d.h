@@ -1,0 +1,42 @@
+// The 2D physics world on Box2D. Stepped in the engine's fixed steps: bodies that follow
+// their transforms are synced, the world steps, dynamic bodies move their transforms, and
+// contacts are told to every component of both objects (enter, stay, exit) — after the
+// step, so callbacks may create and destroy bodies freely.
+//
+//   auto* ball = GameObject::Create("ball");
+//   ball->AddComponent<Rigidbody2D>();
+//   ball->AddComponent<CircleCollider2D>(0.3f);
+//   RaycastHit2D hit = Physics2D::Linecast({0, 5}, {0, -5});
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/physics/collision2d.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+class Physics2D {
+ public:
+  static Vec2 gravity();
+  static void SetGravity(Vec2 gravity);
+  // World units per physics meter. Box2D works best with bodies of 0.1 to 10 meters: a
+  // scene that simulates in canvas pixels sets 100. Reset to 1 when a scene loads.
+  static float unitsPerMeter();
+  static void SetUnitsPerMeter(float units);
+
+  // The first collider crossed from `start` to `end` (triggers included unless asked not).
+  static RaycastHit2D Linecast(Vec2 start, Vec2 end, bool includeTriggers = true);
+  static Collider2D* OverlapPoint(Vec2 point);
+
+  // ---- engine side ----
+  static void Register(Rigidbody2D* body);
+  static void Unregister(Rigidbody2D* body);
+  static void Register(Collider2D* collider);
+  static void Unregister(Collider2D* collider);
+  static void Step(float seconds);
+  static int bodyCount();
+};
+
+}  // namespace engine
