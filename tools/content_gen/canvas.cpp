@@ -48,20 +48,36 @@ void Canvas::Fill(const ShapeRef& shape, const Paint& paint, FillStyle style) {
   int y0 = std::max(0, static_cast<int>(std::floor(box.minY)));
   int x1 = std::min(m_Width, static_cast<int>(std::ceil(box.maxX)));
   int y1 = std::min(m_Height, static_cast<int>(std::ceil(box.maxY)));
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      Vec p = t.Invert({x + 0.5f, y + 0.5f});
-      float d = shape->Distance(p) * t.scale;
-      float cover = soft > 0 ? 1.0f - Smoothstep(-soft, soft, d) : Clamp01(0.5f - d);
-      if (cover <= 0) continue;
-      Rgba c = paint.At(p);
-      float a = c.a * cover * style.opacity;
-      if (a <= 0) continue;
-      float* px = &m_Pixels[(static_cast<size_t>(y) * m_Width + x) * 4];
-      px[0] = c.r * a + px[0] * (1 - a);
-      px[1] = c.g * a + px[1] * (1 - a);
-      px[2] = c.b * a + px[2] * (1 - a);
-      px[3] = a + px[3] * (1 - a);
+  // Distances change by at most one unit per unit moved, so one sample at the middle
+  // of an 8×8 tile tells whether the whole tile is outside, or wholly covered.
+  constexpr int kTile = 8;
+  const float reach = kTile * 0.7072f * 1.5f + 1.0f + soft;  // half diagonal, with margin for approximate distances
+  for (int ty = y0; ty < y1; ty += kTile) {
+    for (int tx = x0; tx < x1; tx += kTile) {
+      const int ex = std::min(tx + kTile, x1), ey = std::min(ty + kTile, y1);
+      Vec mid = t.Invert({(tx + ex) * 0.5f, (ty + ey) * 0.5f});
+      float dMid = shape->Distance(mid) * t.scale;
+      if (dMid > reach) continue;
+      const bool solid = dMid < -reach;
+      for (int y = ty; y < ey; ++y) {
+        for (int x = tx; x < ex; ++x) {
+          Vec p = t.Invert({x + 0.5f, y + 0.5f});
+          float cover = 1;
+          if (!solid) {
+            float d = shape->Distance(p) * t.scale;
+            cover = soft > 0 ? 1.0f - Smoothstep(-soft, soft, d) : Clamp01(0.5f - d);
+            if (cover <= 0) continue;
+          }
+          Rgba c = paint.At(p);
+          float a = c.a * cover * style.opacity;
+          if (a <= 0) continue;
+          float* px = &m_Pixels[(static_cast<size_t>(y) * m_Width + x) * 4];
+          px[0] = c.r * a + px[0] * (1 - a);
+          px[1] = c.g * a + px[1] * (1 - a);
+          px[2] = c.b * a + px[2] * (1 - a);
+          px[3] = a + px[3] * (1 - a);
+        }
+      }
     }
   }
 }
@@ -133,7 +149,7 @@ Rgba Canvas::PixelAt(int x, int y) const {
 
 std::vector<uint8_t> Canvas::ToRgba8() const {
   std::vector<uint8_t> out(static_cast<size_t>(m_Width) * m_Height * 4);
-  auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+  auto to8 = [](float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); };
   for (size_t i = 0; i < out.size(); i += 4) {
     const float* px = &m_Pixels[i];
     float a = Clamp01(px[3]);

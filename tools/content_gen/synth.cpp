@@ -15,8 +15,10 @@ float Oscillator(Wave wave, float phase, float t, const Tone& tone, float modPha
   switch (wave) {
     case Wave::Sine:
       return std::sin(phase);
-    case Wave::Triangle:
-      return 2.0f / 3.14159265f * std::asin(std::sin(phase));
+    case Wave::Triangle: {
+      float u = phase / kTwoPi;  // 0..1, peaks where the sine does
+      return u < 0.25f ? 4 * u : u < 0.75f ? 2 - 4 * u : 4 * u - 4;
+    }
     case Wave::Soft:
       // A rounded square: odd harmonics, gently rolled off.
       return 0.8f * (std::sin(phase) + std::sin(3 * phase) / 5.0f + std::sin(5 * phase) / 14.0f);
@@ -41,7 +43,13 @@ SoundBuffer::SoundBuffer(float seconds, int channels, bool wrap)
   m_Samples.assign(m_Frames * static_cast<size_t>(channels), 0.0f);
 }
 
-void SoundBuffer::Mix(size_t frame, float value, float pan) {
+SoundBuffer::PanGains SoundBuffer::Gains(float pan) {
+  // Constant-power pan.
+  float angle = (pan + 1) * 0.25f * 3.14159265f;
+  return {std::cos(angle), std::sin(angle)};
+}
+
+void SoundBuffer::Mix(size_t frame, float value, PanGains gains) {
   if (frame >= m_Frames) {
     if (!m_Wrap) return;
     frame %= m_Frames;
@@ -50,16 +58,15 @@ void SoundBuffer::Mix(size_t frame, float value, float pan) {
     m_Samples[frame] += value;
     return;
   }
-  // Constant-power pan.
-  float angle = (pan + 1) * 0.25f * 3.14159265f;
-  m_Samples[frame * 2] += value * std::cos(angle);
-  m_Samples[frame * 2 + 1] += value * std::sin(angle);
+  m_Samples[frame * 2] += value * gains.left;
+  m_Samples[frame * 2 + 1] += value * gains.right;
 }
 
 void SoundBuffer::Add(const Tone& tone) {
   const size_t first = static_cast<size_t>(std::lround(tone.start * kSampleRate));
   const float total = tone.length + tone.release;
   const size_t count = static_cast<size_t>(total * kSampleRate);
+  const PanGains gains = Gains(tone.pan);
   double phase = 0, modPhase = 0;
   for (size_t i = 0; i < count; ++i) {
     float t = static_cast<float>(i) / kSampleRate;
@@ -68,18 +75,20 @@ void SoundBuffer::Add(const Tone& tone) {
     if (tone.vibratoDepth > 0) f *= std::pow(2.0f, tone.vibratoDepth / 12.0f * std::sin(kTwoPi * tone.vibratoHz * t));
     phase += kTwoPi * f / kSampleRate;
     modPhase += kTwoPi * f * tone.fmRatio / kSampleRate;
+    while (phase >= kTwoPi) phase -= kTwoPi;
+    while (modPhase >= kTwoPi) modPhase -= kTwoPi;
     float env = tone.attack > 0 ? std::min(1.0f, t / tone.attack) : 1.0f;
     if (tone.decay > 0) env *= std::exp(-t / tone.decay);
     if (t > tone.length) env *= std::max(0.0f, 1.0f - (t - tone.length) / tone.release);
-    float v = Oscillator(tone.wave, static_cast<float>(std::fmod(phase, kTwoPi)), t, tone,
-                         static_cast<float>(std::fmod(modPhase, kTwoPi)));
-    Mix(first + i, v * env * tone.amp, tone.pan);
+    float v = Oscillator(tone.wave, static_cast<float>(phase), t, tone, static_cast<float>(modPhase));
+    Mix(first + i, v * env * tone.amp, gains);
   }
 }
 
 void SoundBuffer::Add(const Noise& n) {
   const size_t first = static_cast<size_t>(std::lround(n.start * kSampleRate));
   const size_t count = static_cast<size_t>(n.length * kSampleRate);
+  const PanGains gains = Gains(n.pan);
   Rng rng(n.seed);
   Rng wobble(n.seed ^ 0xABCDEFull);
   float lp = 0, hpIn = 0, hpOut = 0, rough = 1, roughTarget = 1;
@@ -104,7 +113,7 @@ void SoundBuffer::Add(const Noise& n) {
     }
     float env = std::min(1.0f, t / std::max(n.attack, 1e-4f)) * std::exp(-t / std::max(n.decay, 1e-4f));
     float tail = std::min(1.0f, (n.length - t) / 0.004f);  // never end on a step
-    Mix(first + i, v * env * std::max(tail, 0.0f) * n.amp, n.pan);
+    Mix(first + i, v * env * std::max(tail, 0.0f) * n.amp, gains);
   }
 }
 

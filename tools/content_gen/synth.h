@@ -59,7 +59,11 @@ class SoundBuffer {
   size_t Frames() const { return m_Frames; }
 
  private:
-  void Mix(size_t frame, float value, float pan);
+  struct PanGains {
+    float left, right;
+  };
+  static PanGains Gains(float pan);
+  void Mix(size_t frame, float value, PanGains gains);
 
   int m_Channels;
   bool m_Wrap;
