@@ -23,7 +23,7 @@ TEST(CatalogInput, AnUnreadableCatalogFailsTheRunWithTheFileNamed) {
     LogCapture log;
     testing_support::TempDir dir;
     if (c.text) WriteCatalog(dir.path(), c.text);
-    content_gen::GeneratorReport r = Run(dir.path());
+    content_gen::GeneratorReport r = Generate(dir.path());
     EXPECT_FALSE(r.catalogRead) << c.label;
     EXPECT_NE(r.ExitCode(), 0) << c.label;
     EXPECT_TRUE(log.Has(GenLogLevel::Error, {"catalog.json", c.says})) << c.label << "\n" << log.All();
@@ -34,7 +34,7 @@ TEST(CatalogInput, MissingSectionsAreErrorsButTheRestIsStillGenerated) {
   LogCapture log;
   testing_support::TempDir dir;
   WriteCatalog(dir.path(), R"({"pictures": [{"name": "猫咪", "motif": "cat", "palette": "warm"}], "sounds": {"oops": 1}})");
-  content_gen::GeneratorReport r = Run(dir.path());
+  content_gen::GeneratorReport r = Generate(dir.path());
   EXPECT_EQ(r.ExitCode(), 0);
   for (const char* section : {"portraits", "photos", "classIcons", "avatars", "wallpapers", "music"}) {
     EXPECT_TRUE(log.Has(GenLogLevel::Error, {"catalog.json", section, "section missing"})) << section;
@@ -55,7 +55,7 @@ TEST(CatalogInput, UnknownRecipeNamesWarnAndFallBackToANeutralOutput) {
     "classIcons": [{"name": "奇怪", "motif": "unicorn", "color": "#FFB86B"}],
     "avatars": [], "wallpapers": [{"id": 0, "style": "plaid", "colors": ["#FFFFFF"]}],
     "sounds": [{"name": "叮", "recipe": "kazoo"}], "music": [{"name": "曲", "recipe": "music_metal"}]})");
-  content_gen::GeneratorReport r = Run(dir.path());
+  content_gen::GeneratorReport r = Generate(dir.path());
   EXPECT_EQ(r.ExitCode(), 0);
   const std::vector<std::vector<std::string>> warnings{
       {"portraits[0]", "小雨", "dragon"}, {"portraits[0]", "colour"},     {"pictures[0]", "怪兽", "monster"},
@@ -83,7 +83,7 @@ TEST(CatalogInput, UnsafeNamesAreRefusedAndNothingLeavesTheAssetsFolder) {
   doc["avatars"].push_back({{"id", -1}, {"color", "#FFFFFF"}});
   doc["wallpapers"].push_back({{"id", "../w"}, {"style", "dots"}, {"colors", {"#FFFFFF", "#EEEEEE"}}});
   WriteCatalog(assets, doc.dump());
-  content_gen::GeneratorReport r = Run(assets);
+  content_gen::GeneratorReport r = Generate(assets);
   EXPECT_EQ(r.ExitCode(), 0);
   EXPECT_EQ(r.errors, static_cast<int>(bad.size() * 3 + 2)) << log.All();
   EXPECT_TRUE(log.Has(GenLogLevel::Error, {"pictures", "../escape", "name refused"}));
@@ -102,7 +102,7 @@ TEST(CatalogInput, RepeatedNamesKeepTheFirstEntry) {
     "avatars": [], "wallpapers": [], "music": [{"name": "叮", "recipe": "music_calm"}],
     "pictures": [{"name": "猫", "motif": "cat", "palette": "warm"}, {"name": "猫", "motif": "dog", "palette": "cool"}],
     "sounds": [{"name": "叮", "recipe": "chime"}]})");
-  Run(dir.path());
+  Generate(dir.path());
   EXPECT_TRUE(log.Has(GenLogLevel::Warning, {"pictures[1]", "猫", "repeats"}));
   EXPECT_TRUE(log.Has(GenLogLevel::Warning, {"music[0]", "叮", "repeats"}));
   EXPECT_TRUE(log.Has(GenLogLevel::Warning, {"coin", "UI kit already has"}));

@@ -32,7 +32,7 @@ class GeneratorFixtureRun : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteCatalog(m_Dir.path(), FixtureCatalog());
-    m_Report = Run(m_Dir.path());
+    m_Report = Generate(m_Dir.path());
   }
   fs::path Out(const std::string& rel) const { return m_Dir.path() / rel; }
   nlohmann::json Atlas(const std::string& name) const {
@@ -147,7 +147,7 @@ TEST_F(GeneratorFixtureRun, SecondRunRewritesNothingAndAChangedEntryRedrawsOnlyI
     return t;
   };
   auto before = times();
-  content_gen::GeneratorReport again = Run(m_Dir.path());
+  content_gen::GeneratorReport again = Generate(m_Dir.path());
   EXPECT_EQ(again.written, 0);
   EXPECT_EQ(again.skipped, m_Report.written);
   EXPECT_EQ(times(), before);
@@ -155,13 +155,13 @@ TEST_F(GeneratorFixtureRun, SecondRunRewritesNothingAndAChangedEntryRedrawsOnlyI
   std::string catalog = FixtureCatalog();
   catalog.replace(catalog.find("\"warm\""), 6, "\"night\"");
   WriteCatalog(m_Dir.path(), catalog);
-  content_gen::GeneratorReport changed = Run(m_Dir.path());
+  content_gen::GeneratorReport changed = Generate(m_Dir.path());
   EXPECT_EQ(changed.written, 1);
   EXPECT_NE(fs::last_write_time(Out("StreamingAssets/Pictures/猫咪.jpg")), before[Out("StreamingAssets/Pictures/猫咪.jpg").string()]);
 
   // A deleted output is noticed and drawn again.
   fs::remove(Out("StreamingAssets/Avatars/3.png"));
-  EXPECT_EQ(Run(m_Dir.path()).written, 1);
+  EXPECT_EQ(Generate(m_Dir.path()).written, 1);
   EXPECT_TRUE(fs::exists(Out("StreamingAssets/Avatars/3.png")));
 }
 
@@ -169,7 +169,7 @@ TEST_F(GeneratorFixtureRun, EntriesRemovedFromTheCatalogLoseTheirFiles) {
   nlohmann::json doc = nlohmann::json::parse(FixtureCatalog());
   doc["pictures"].erase(1);
   WriteCatalog(m_Dir.path(), doc.dump());
-  content_gen::GeneratorReport r = Run(m_Dir.path());
+  content_gen::GeneratorReport r = Generate(m_Dir.path());
   EXPECT_EQ(r.removed, 1);
   EXPECT_FALSE(fs::exists(Out("StreamingAssets/Pictures/海边.jpg")));
   EXPECT_TRUE(fs::exists(Out("StreamingAssets/Pictures/猫咪.jpg")));
@@ -181,8 +181,8 @@ TEST(ContentGenerator, TwoRunsGiveIdenticalBytesWhateverTheThreadCount) {
   testing_support::TempDir a, b;
   WriteCatalog(a.path(), FixtureCatalog());
   WriteCatalog(b.path(), FixtureCatalog());
-  Run(a.path(), 1);
-  Run(b.path(), 4);
+  Generate(a.path(), 1);
+  Generate(b.path(), 4);
   auto filesA = GeneratedFiles(a.path()), filesB = GeneratedFiles(b.path());
   ASSERT_EQ(filesA.size(), filesB.size());
   for (const auto& [rel, bytes] : filesA) EXPECT_TRUE(filesB.count(rel) && filesB[rel] == bytes) << rel << " differs";

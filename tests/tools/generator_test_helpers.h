@@ -69,7 +69,7 @@ inline void WriteCatalog(const fs::path& assets, const std::string& text) {
   std::ofstream(CatalogPath(assets), std::ios::binary | std::ios::trunc) << text;
 }
 
-inline content_gen::GeneratorReport Run(const fs::path& assets, int threads = 0) {
+inline content_gen::GeneratorReport Generate(const fs::path& assets, int threads = 0) {
   content_gen::GeneratorOptions options;
   options.assetsDir = assets;
   options.toolFingerprint = "test";

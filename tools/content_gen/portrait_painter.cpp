@@ -12,12 +12,6 @@ namespace {
 using namespace style;
 using namespace kit;
 
-Rgba Pick(uint64_t seed, std::initializer_list<unsigned> hexes) {
-  auto it = hexes.begin();
-  std::advance(it, static_cast<long>(seed % hexes.size()));
-  return Hex(*it);
-}
-
 void Shoulders(Canvas& c, const Rgba& shirt) {
   c.Fill(RoundRect({0, 30}, 6.5f, 9, 3), kSkinShade);
   c.Fill(Ellipse({0, 60}, 40, 26), Lit(shirt, {-30, 36}, {30, 70}, 0.12f));
@@ -56,53 +50,112 @@ ShapeRef Fringe(float y, float w) {
   return Intersect(Union(parts), Ellipse({0, -2}, 25.5f, 27.5f));
 }
 
+// Different bits of the seed pick independent traits, so two people with the same
+// motif rarely look alike.
+int Trait(uint64_t seed, int bits, int choices) { return static_cast<int>((seed >> bits) % static_cast<uint64_t>(choices)); }
+
+Rgba Accent(uint64_t seed) {
+  const unsigned accents[] = {0xFF5C85, 0xFFC84D, 0x7FC8F8, 0xB08FF0, 0x6FD3A8};
+  return Hex(accents[Trait(seed, 24, 5)]);
+}
+
+Rgba HairColour(uint64_t seed) {
+  const unsigned hair[] = {0x5B4038, 0x8A5A44, 0x4A3B5C, 0xB77B4F, 0x3A3032, 0x6B4A3A};
+  return Hex(hair[Trait(seed, 0, 6)]);
+}
+
+void Bow(Canvas& c, Vec at, const Rgba& colour) {
+  c.Fill(Triangle(at, at + Vec{-6, -5}, at + Vec{-6, 5}), colour);
+  c.Fill(Triangle(at, at + Vec{6, -5}, at + Vec{6, 5}), colour);
+  c.Fill(Circle(at, 2.2f), Darken(colour, 0.1f));
+}
+
+ShapeRef SideSweep(float depth) {
+  return Intersect(Ellipse({0, -2}, 26, 27.5f), Union({RectFromTo(-30, -40, 30, -12), Ellipse({-10, -10}, 16, depth, 0.35f),
+                                                       Ellipse({14, -12}, 10, depth * 0.75f, -0.4f)}));
+}
+
 void DrawGirl(Canvas& c, uint64_t seed, const Rgba& shirt) {
-  Rgba hair = Pick(seed, {0x5B4038, 0x8A5A44, 0x4A3B5C, 0xB77B4F});
-  c.Fill(Union({Ellipse({0, 0}, 29, 30), RoundRect({0, 26}, 28, 22, 12)}), Lit(hair, {-20, -20}, {20, 40}, 0.15f));
+  const Rgba hair = HairColour(seed), accent = Accent(seed);
+  const Paint hairPaint = Lit(hair, {-20, -20}, {20, 40}, 0.15f);
+  const int style = Trait(seed, 8, 3);
+  if (style == 0) c.Fill(Union({Ellipse({0, 0}, 29, 30), RoundRect({0, 26}, 28, 22, 12)}), hairPaint);
+  if (style == 1) {
+    for (float s : {-1.0f, 1.0f}) c.Fill(Circle({s * 25, -16}, 9.5f), hairPaint);
+  }
+  if (style == 2) c.Fill(Union({Ellipse({0, 1}, 29.5f, 28), RoundRect({0, 14}, 29, 12, 10)}), hairPaint);
   Shoulders(c, shirt);
   Head(c, false);
-  c.Fill(Fringe(-7, 16), Lit(hair, {-20, -26}, {10, -6}, 0.18f));
-  c.Fill(Intersect(Ellipse({0, 0}, 29, 30), RectFromTo(-30, -2, -21, 30)), hair);
-  c.Fill(Intersect(Ellipse({0, 0}, 29, 30), RectFromTo(21, -2, 30, 30)), hair);
+  if (style == 2) {
+    c.Fill(SideSweep(8), Lit(hair, {-20, -26}, {10, -6}, 0.18f));
+    c.Fill(Arc({0, -1}, 24.5f, kPi * 1.12f, kPi * 1.88f, 3.2f), accent);
+  } else {
+    c.Fill(Fringe(-7, 16), Lit(hair, {-20, -26}, {10, -6}, 0.18f));
+  }
+  if (style == 0) {
+    c.Fill(Intersect(Ellipse({0, 0}, 29, 30), RectFromTo(-30, -2, -21, 30)), hair);
+    c.Fill(Intersect(Ellipse({0, 0}, 29, 30), RectFromTo(21, -2, 30, 30)), hair);
+    Bow(c, {16, -18}, accent);
+  }
+  if (style == 1) {
+    for (float s : {-1.0f, 1.0f}) c.Fill(Circle({s * 19, -11}, 2.6f), accent);
+  }
   Face(c, false, false, hair);
-  Vec bow{16, -18};
-  c.Fill(Triangle(bow, bow + Vec{-6, -5}, bow + Vec{-6, 5}), kRose);
-  c.Fill(Triangle(bow, bow + Vec{6, -5}, bow + Vec{6, 5}), kRose);
-  c.Fill(Circle(bow, 2.2f), Hex(0xFF5C85));
 }
 
 void DrawBoy(Canvas& c, uint64_t seed, const Rgba& shirt) {
-  Rgba hair = Pick(seed, {0x4A3B35, 0x6B4A3A, 0x3F3450, 0x8A5A44});
+  const Rgba hair = HairColour(seed);
+  const int style = Trait(seed, 8, 3);
   Shoulders(c, shirt);
   Head(c, false);
-  ShapeRef cap = Union({Intersect(Ellipse({0, -3}, 25, 27), RectFromTo(-30, -40, 30, -9)),
-                        Ellipse({-8, -10}, 14, 6, 0.25f), Ellipse({10, -11}, 11, 5, -0.3f)});
-  c.Fill(Intersect(cap, Ellipse({0, -3}, 25.5f, 27)), Lit(hair, {-20, -26}, {10, -6}, 0.18f));
-  c.Fill(QuadCurve({0, -27}, {3, -33}, {8, -32}, 2.4f), hair);
+  const Paint hairPaint = Lit(hair, {-20, -26}, {10, -6}, 0.18f);
+  ShapeRef top = Intersect(Ellipse({0, -3}, 25, 27), RectFromTo(-30, -40, 30, -9));
+  if (style == 0) {
+    ShapeRef cap = Union({top, Ellipse({-8, -10}, 14, 6, 0.25f), Ellipse({10, -11}, 11, 5, -0.3f)});
+    c.Fill(Intersect(cap, Ellipse({0, -3}, 25.5f, 27)), hairPaint);
+    c.Fill(QuadCurve({0, -27}, {3, -33}, {8, -32}, 2.4f), hair);
+  } else if (style == 1) {
+    c.Fill(Intersect(Ellipse({0, -3}, 25.5f, 27), Union({top, Ellipse({8, -9}, 20, 7, -0.3f)})), hairPaint);
+  } else {
+    std::vector<ShapeRef> spikes{top};
+    for (int i = 0; i < 5; ++i) {
+      float x = -16 + i * 8.0f;
+      spikes.push_back(Grow(Triangle({x - 5, -22}, {x + 5, -22}, {x + 2, -34 + std::abs(i - 2) * 2.0f}), 1));
+    }
+    c.Fill(Union(spikes), hairPaint);
+  }
   Face(c, false, true, hair);
+  if (Trait(seed, 20, 4) == 0) Glasses(c);
 }
 
 void DrawWoman(Canvas& c, uint64_t seed, const Rgba& shirt) {
-  Rgba hair = Pick(seed, {0x3F3450, 0x7A4A3A, 0x5B4038, 0xA0613F});
-  c.Fill(Union({Ellipse({0, 0}, 30, 29), RoundRect({0, 14}, 29, 14, 10)}), Lit(hair, {-20, -20}, {20, 30}, 0.15f));
+  const Rgba hair = HairColour(seed ^ 0x55);
+  const int style = Trait(seed, 8, 3);
+  const Paint hairPaint = Lit(hair, {-20, -20}, {20, 30}, 0.15f);
+  if (style == 0) c.Fill(Union({Ellipse({0, 0}, 30, 29), RoundRect({0, 14}, 29, 14, 10)}), hairPaint);
+  if (style == 1) c.Fill(Union({Ellipse({0, 0}, 30, 30), RoundRect({0, 30}, 30, 24, 14)}), hairPaint);
+  if (style == 2) c.Fill(Circle({0, -28}, 11), hairPaint);
   Shoulders(c, shirt);
   Head(c, false);
-  ShapeRef sweep = Intersect(Ellipse({0, -2}, 26, 27.5f),
-                             Union({RectFromTo(-30, -40, 30, -12), Ellipse({-10, -10}, 16, 8, 0.35f), Ellipse({14, -12}, 10, 6, -0.4f)}));
-  c.Fill(sweep, Lit(hair, {-20, -26}, {10, -6}, 0.18f));
+  c.Fill(SideSweep(style == 2 ? 6 : 8), Lit(hair, {-20, -26}, {10, -6}, 0.18f));
   Face(c, false, false, hair);
-  c.Fill(Circle({-23, 13}, 2.2f), kGold);
-  c.Fill(Circle({23, 13}, 2.2f), kGold);
+  const Rgba jewel = style == 1 ? Accent(seed) : kGold;
+  c.Fill(Circle({-23, 13}, 2.2f), jewel);
+  c.Fill(Circle({23, 13}, 2.2f), jewel);
 }
 
 void DrawMan(Canvas& c, uint64_t seed, const Rgba& shirt) {
-  Rgba hair = Pick(seed, {0x3A3032, 0x5B4038, 0x2F2A40, 0x6B4A3A});
+  const Rgba hair = HairColour(seed ^ 0xAA);
+  const int style = Trait(seed, 8, 3);
   Shoulders(c, shirt);
   Head(c, false);
+  if (style == 2) c.Fill(Intersect(Ellipse({0, 2}, 23.5f, 25.5f), Ellipse({0, 20}, 22, 12)), Lighten(hair, 0.15f));
   ShapeRef cap = Intersect(Ellipse({0, -2}, 25, 27), Union({RectFromTo(-30, -40, 30, -12), Ellipse({-12, -12}, 12, 5, 0.2f)}));
   c.Fill(cap, Lit(hair, {-20, -26}, {10, -6}, 0.18f));
   c.Fill(Intersect(Ellipse({0, 2}, 23.5f, 25.5f), Union({RoundRect({-22, -6}, 3, 5, 2), RoundRect({22, -6}, 3, 5, 2)})), hair);
+  if (style == 2) c.Fill(Ellipse({0, 12}, 7, 4), kSkin);
   Face(c, false, true, hair);
+  if (style == 1) Glasses(c);
 }
 
 void DrawGrandma(Canvas& c, uint64_t seed, const Rgba& shirt) {
