@@ -76,7 +76,7 @@ void DrawSun(Canvas& c) {
 
 void DrawMoon(Canvas& c) {
   ShapeRef moon = Subtract(Circle({-4, 2}, 32), Circle({12, -10}, 27));
-  Glow(c, {-8, 6}, 40, Hex(0xFFF1B8, 0.6f));
+  Glow(c, {-10, 8}, 30, Hex(0xFFF1B8, 0.45f));
   c.Fill(moon, Paint::Linear({-30, -20}, Hex(0xFFF1B0), {10, 30}, Hex(0xFFD35C)));
   c.Fill(Arc({-19, 5}, 3.5f, kPi * 0.15f, kPi * 0.85f, 1.8f), kInk);
   c.Fill(Ellipse({-22, 13}, 4, 2.5f), kBlush);
@@ -146,7 +146,7 @@ void DrawMountain(Canvas& c) {
   ShapeRef cap = Intersect(main, Polygon({{-40, -40}, {20, -40}, {6, -10}, {-2, -16}, {-10, -8}, {-18, -16}, {-26, -10}}));
   c.Fill(cap, kWhite);
   c.Fill(Intersect(Moved(back, {-8, 0}), Polygon({{0, -20}, {40, -20}, {32, 0}, {26, -4}, {18, 2}, {10, -6}})), kWhite);
-  c.Fill(Intersect(RectFromTo(-50, 30, 50, 50), Union({Circle({-30, 60}, 32), Circle({24, 64}, 34)})), kGreen);
+  c.Fill(Intersect(RoundRect({0, 40}, 48, 8, 8), Union({Circle({-30, 60}, 32), Circle({24, 64}, 34)})), kGreen);
 }
 
 void DrawSea(Canvas& c) {
@@ -161,7 +161,7 @@ void DrawSea(Canvas& c) {
     float y = 18 + row * 9.0f;
     std::vector<ShapeRef> scallops{RectFromTo(-46, y + 3, 46, 46, 0)};
     for (float x = -46; x <= 46; x += 11.5f) scallops.push_back(Circle({x + row * 4, y + 3}, 6.4f));
-    c.Fill(Intersect(Union(scallops), RoundRect({0, 32}, 46, 16, 10)), waves[row]);
+    c.Fill(Intersect(Union(scallops), RoundRect({0, 32}, 46, 15, 15)), waves[row]);
   }
 }
 

@@ -298,17 +298,21 @@ void DrawPhone(Canvas& c) {
 }
 
 void DrawUmbrella(Canvas& c) {
-  ShapeRef dome = Intersect(Circle({0, 8}, 42), RectFromTo(-44, -40, 44, 8));
+  const Vec tip{0, -34};
+  const float edge = 10;
+  ShapeRef dome = Intersect(Circle({0, edge}, 44), RectFromTo(-46, -40, 46, edge + 2));
   std::vector<ShapeRef> cuts;
-  for (int i = 0; i < 6; ++i) cuts.push_back(Circle({-35 + i * 14.0f, 10}, 7.3f));
+  for (int i = 0; i < 6; ++i) cuts.push_back(Circle({-36.7f + i * 14.67f, edge + 3.5f}, 7.6f));
   ShapeRef canopy = Subtract(dome, Union(cuts));
   c.Fill(Capsule({0, 4}, {0, 38}, 2.4f), Hex(0x8E8AA0));
   c.Fill(Arc({-6, 38}, 6, 0, kPi, 4.8f), Hex(0xFF7F9E));
-  c.Fill(canopy, Paint::Linear({0, -34}, Hex(0xFFA9C2), {0, 8}, Hex(0xFF7F9E)));
-  for (int i = 0; i < 3; ++i) {
-    float a0 = kPi + i * kPi / 3 + kPi / 12, a1 = a0 + kPi / 6;
-    c.Fill(Intersect(canopy, Wedge({0, 8}, 46, a0, a1)), WithAlpha(kWhite, 0.85f));
+  c.Fill(canopy, Paint::Linear({0, -34}, Hex(0xFF9DB8), {0, edge}, Hex(0xFF7F9E)));
+  for (int i = 1; i < 6; i += 2) {
+    // Panels run from the tip to the points between the scallops.
+    float x0 = -44 + i * 14.67f, x1 = x0 + 14.67f, reach = (edge + 10 - tip.y) / (edge - tip.y);
+    c.Fill(Intersect(canopy, Triangle(tip, {x0 * reach, edge + 10}, {x1 * reach, edge + 10})), Hex(0xFFF1F5));
   }
+  c.Fill(Ellipse({-16, -18}, 6, 12, 0.7f), WithAlpha(kWhite, 0.25f));
   c.Fill(Capsule({0, -34}, {0, -40}, 1.6f), Hex(0x8E8AA0));
   for (Vec p : {Vec{-34, 30}, Vec{32, 26}, Vec{-22, 44}, Vec{24, 44}}) c.Fill(Teardrop(p, 3, 8), Hex(0x8EC5FF));
 }
