@@ -39,11 +39,7 @@ void RegisterScenes() {
 }
 
 void RegisterPrefabs() {
-  engine::prefabs::Register("Prefabs/TransitionCanvas", [](engine::Transform* parent) {
-    auto* object = engine::GameObject::Create("TransitionCanvas", parent);
-    object->AddComponent<TransitionCanvas>();
-    return object;
-  });
+  engine::prefabs::Register("Prefabs/TransitionCanvas", TransitionCanvas::BuildTemplate);
 }
 
 }  // namespace chatgame
