@@ -1,6 +1,7 @@
 // Opening SDL audio and SDL_mixer, with the fall-back to the silent driver.
 #include "engine/audio/audio_device.h"
 
+#include "engine/audio/microphone.h"
 #include "engine/core/log.h"
 
 #include <SDL.h>
@@ -102,6 +103,7 @@ bool AudioDevice::Open() {
 }
 
 void AudioDevice::Close() {
+  Microphone::EndAll();
   if (g_State.mixer) {
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
