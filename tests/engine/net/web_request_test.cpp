@@ -8,6 +8,8 @@
 
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -305,6 +307,45 @@ TEST_F(WebRequestTest, OnlyHttpHttpsAndFileAreAccepted) {
   engine::log::RemoveListener(listener);
   EXPECT_EQ(logged.size(), 5u);
   EXPECT_EQ(WebRequest::activeCount(), 0);
+}
+
+// An https server on 127.0.0.1 with a freshly made self-signed certificate: nobody
+// vouches for it, so a request must refuse to talk to it.
+TEST_F(WebRequestTest, AnUntrustedCertificateIsRefused) {
+  EVP_PKEY* key = EVP_RSA_gen(2048);
+  ASSERT_TRUE(key);
+  X509* cert = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+  X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+  X509_set_pubkey(cert, key);
+  X509_NAME* subject = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                             -1, 0);
+  X509_set_issuer_name(cert, subject);
+  X509_sign(cert, key, EVP_sha256());
+
+  {
+    httplib::SSLServer server(cert, key);
+    ASSERT_TRUE(server.is_valid());
+    server.Get("/secret", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    auto request = WebRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/secret");
+    bool done = StepUntilDone(*request);
+    server.stop();
+    thread.join();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+    EXPECT_NE(request->error().find("certificate"), std::string::npos) << request->error();
+    EXPECT_TRUE(request->bytes().empty());
+  }
+  X509_free(cert);
+  EVP_PKEY_free(key);
 }
 
 }  // namespace
