@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/platform.h"
 #include "engine/render/display.h"
+#include "engine/render/font.h"
 #include "engine/storage/settings_store.h"
 
 namespace chatgame {
@@ -42,6 +43,7 @@ void BootGame(const BootOptions& options) {
 void ShutdownGame() {
   engine::Engine::Instance().Shutdown();
   engine::render::Display::Close();
+  engine::fonts::CloseAll();
   LogFileWriter::Stop();
   engine::SetSettings(nullptr);  // closes the file, checkpointing it
 }

@@ -5,6 +5,7 @@
 #include "app/loading.h"
 #include "app/scene_type.h"
 #include "app/transition_canvas.h"
+#include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
@@ -40,6 +41,7 @@ void RegisterScenes() {
 
 void RegisterPrefabs() {
   engine::prefabs::Register("Prefabs/TransitionCanvas", TransitionCanvas::BuildTemplate);
+  engine::prefabs::Register("Prefabs/ResourceManager", ResourceManager::BuildTemplate);
 }
 
 }  // namespace chatgame
