@@ -1,11 +1,13 @@
 #include "app/game_app.h"
 
+#include "app/autoplay.h"
 #include "app/command_line.h"
 #include "app/game_boot.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_store.h"
+#include "engine/core/engine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +52,14 @@ int RunGame(int argc, char** argv) {
   options.startScene = cl.startScene;
   BootGame(options);
   auto& engine = engine::Engine::Instance();
+  if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated");
+  if (cl.exitAfterLevel > 0) {
+    // Checked at the end of every frame: the win rules store progress as the level is won.
+    int last = cl.exitAfterLevel;
+    engine.AddSystem(engine::FramePhase::EndOfFrame, "exit-after-level", [last] {
+      if (engine::Settings().GetInt("CurrentProgress") > last) engine::Engine::Instance().RequestQuit(0);
+    });
+  }
   engine.Run(cl.frames);
   int code = engine.exitCode();
   ShutdownGame();
