@@ -2,6 +2,8 @@
 
 #include "app/autoplay.h"
 #include "app/command_line.h"
+#include "app/scene_type.h"
+#include "engine/core/scene.h"
 #include "app/game_boot.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -54,10 +56,12 @@ int RunGame(int argc, char** argv) {
   auto& engine = engine::Engine::Instance();
   if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated");
   if (cl.exitAfterLevel > 0) {
-    // Checked at the end of every frame: the win rules store progress as the level is won.
+    // Progress is stored the moment a level is won; the run ends once the player is back
+    // on the map after that, so the last level is seen to its end like the others.
     int last = cl.exitAfterLevel;
     engine.AddSystem(engine::FramePhase::EndOfFrame, "exit-after-level", [last] {
-      if (engine::Settings().GetInt("CurrentProgress") > last) engine::Engine::Instance().RequestQuit(0);
+      bool onMap = engine::SceneManager::GetActiveScene().buildIndex() == int(SceneType::Main);
+      if (onMap && engine::Settings().GetInt("CurrentProgress") > last) engine::Engine::Instance().RequestQuit(0);
     });
   }
   engine.Run(cl.frames);
