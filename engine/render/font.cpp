@@ -31,9 +31,13 @@ struct State {
     faces[0].file = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
     faces[1].file = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
   }
+  ~State();
   // Most recently used first.
   std::list<std::pair<std::pair<int, int>, TTF_Font*>> raster;
 };
+
+void CloseFonts(State& s);
+State::~State() { CloseFonts(*this); }
 
 State& state() {
   static State s;
@@ -121,8 +125,10 @@ TTF_Font* RasterFont(FontStyle style, int pixelSize) {
   return f;
 }
 
-void CloseAll() {
-  auto& s = state();
+void CloseAll() { CloseFonts(state()); }
+
+namespace {
+void CloseFonts(State& s) {
   for (auto& [key, f] : s.raster) TTF_CloseFont(f);
   s.raster.clear();
   for (auto& face : s.faces) {
@@ -130,5 +136,6 @@ void CloseAll() {
     face.reference = nullptr;
   }
 }
+}  // namespace
 
 }  // namespace engine::fonts
