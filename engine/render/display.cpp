@@ -205,7 +205,7 @@ bool Display::Open(const DisplayDesc& desc) {
   TextCache::Trim(true);  // earlier rasterisations belonged to another renderer
   s.open = true;
   UpdateGameArea();
-  s.inputSystem = Engine::Instance().AddSystem(FramePhase::Input, "display.input", [] { Pump(); });
+  s.inputSystem = Engine::Instance().AddSystem(FramePhase::PlatformEvents, "display.input", [] { Pump(); });
   s.drawSystem = Engine::Instance().AddSystem(FramePhase::Draw, "display.draw", [] { DrawStep(); });
   return true;
 }
