@@ -5,6 +5,7 @@
 #include "app/loading.h"
 #include "app/scene_type.h"
 #include "app/transition_canvas.h"
+#include "data/data_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
@@ -39,6 +40,7 @@ void RegisterScenes() {
 }
 
 void RegisterPrefabs() {
+  RegisterDataPrefabs();
   engine::prefabs::Register("Prefabs/TransitionCanvas", [](engine::Transform* parent) {
     auto* object = engine::GameObject::Create("TransitionCanvas", parent);
     object->AddComponent<TransitionCanvas>();
