@@ -1,5 +1,6 @@
 #include "app/game_boot.h"
 
+#include "app/log_file_writer.h"
 #include "app/main.h"
 #include "app/scenes.h"
 #include "engine/assets/assets.h"
@@ -20,6 +21,7 @@ void BootGame(const BootOptions& options) {
   if (!options.dataDir.empty()) engine::platform::SetPersistentDataPath(options.dataDir);
   if (!options.assetsDir.empty()) engine::assets::SetRoot(options.assetsDir);
   engine::SetSettings(engine::SettingsStore::Open(engine::platform::PersistentDataPath() / "settings.db"));
+  LogFileWriter::StartIfEnabled();
 
   engine::EngineConfig config;
   config.fixedClock = options.fixedClock;
@@ -32,6 +34,7 @@ void BootGame(const BootOptions& options) {
 
 void ShutdownGame() {
   engine::Engine::Instance().Shutdown();
+  LogFileWriter::Stop();
   engine::SetSettings(nullptr);  // closes the file, checkpointing it
 }
 

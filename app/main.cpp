@@ -10,6 +10,10 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
+#include "sdk/pelagor_analytics.h"
+#include "sdk/pelagor_for_android.h"
+#include "sdk/pelagor_java_backend.h"
+#include "sdk/pelagor_sdk.h"
 
 #include <charconv>
 
@@ -35,10 +39,19 @@ void Main::Init() {
   RemoteSettingsManager::Instance()->OnRemoteDataReady.Subscribe(&Main::OnRemoteDataReady);
   // 5. The start-up report runs on the first scene's Utils.
   Utils::Instance();
-  // 6. The publisher SDK is initialised on Android only.
+  // 6. The publisher SDK, where there is one (on Android, or the desktop ad simulator).
+  if (PelagorForAndroid::IsSDKPlatform()) {
+    try {
+      PelagorSDK::setLogDebug(true);
+      PelagorSDK::initSDK();
+    } catch (const PelagorJavaError& e) {
+      // The game goes on without ads rather than not starting at all.
+      engine::log::Error("Publisher SDK failed to start: {}", e.what());
+    }
+  }
 }
 
-void Main::OnEnterScene() {}
+void Main::OnEnterScene() { PelagorAnalytics::OnEnterGame(); }
 
 void Main::OnRemoteDataReady(const nlohmann::json& settings) {
   if (!settings.is_object() || !settings.contains("halt")) return;

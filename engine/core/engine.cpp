@@ -34,6 +34,7 @@ void Engine::Boot(const EngineConfig& config, int firstScene, const std::functio
 }
 
 void Engine::Shutdown() {
+  RunPhase(FramePhase::Shutdown);
   SceneManager::Shutdown();
   Lifecycle::FlushDestroyed();
   routines::Clear();

@@ -23,7 +23,9 @@
 
 namespace engine {
 
-enum class FramePhase { Input, FixedStep, Tweens, Layout, Draw, EndOfFrame };
+// Shutdown is not a frame phase: its systems run once in Engine::Shutdown, so modules
+// that keep per-run state (the tween list) drop it before the next run boots.
+enum class FramePhase { Input, FixedStep, Tweens, Layout, Draw, EndOfFrame, Shutdown };
 
 struct EngineConfig {
   // Headless runs and tests use a fixed clock of `fixedFrameSeconds` per frame and run

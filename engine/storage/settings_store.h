@@ -1,11 +1,13 @@
-// The key-value settings store: one SQLite file in the player's data folder (WAL mode).
-// Every setter commits before it returns; reads come from a cache loaded at open; WAL
-// checkpoints run on a background thread so a setter never pays for one.
-// Main thread only.
+// The key-value settings store: one SQLite file in the player's data folder. Every setter
+// has committed its value when it returns; reads come from memory; WAL checkpoints run on a
+// background thread. Main thread only (the checkpoint thread is internal).
 #pragma once
+
+#include "engine/storage/setting_value.h"
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,18 +15,24 @@
 
 namespace engine {
 
+class SettingsDatabase;
+class WalCheckpointer;
+
 class SettingsStore {
  public:
-  // Opens or creates the store file. Never fails: a file that is not a database or is
-  // damaged is moved aside (kept) and a fresh store starts; a folder that cannot be
-  // written gives an in-memory store. Both are logged.
+  // Opens or creates the store file (e.g. <data folder>/settings.db). Never fails: a file
+  // that is not a database, is damaged or cannot be opened is moved aside (kept, as
+  // "<file>.corrupt-<time>") and a fresh store starts in its place; a folder or file that
+  // cannot be written gives an in-memory store holding whatever could be read. Both logged.
   static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
   static std::unique_ptr<SettingsStore> OpenInMemory();
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
-  // Each key holds one typed value; a getter of another type returns its default.
+  // Each key holds one typed value. A setter replaces the value and its type; a getter of
+  // another type than the stored one returns its default. Keys and values are any bytes
+  // (UTF-8 text, quotes, JSON).
   int GetInt(std::string_view key, int defaultValue = 0) const;
   void SetInt(std::string_view key, int value);
   float GetFloat(std::string_view key, float defaultValue = 0) const;
@@ -35,27 +43,45 @@ class SettingsStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  using Value = std::variant<int, float, std::string>;
+  // Every key with its typed value, sorted by key (bytewise: code-point order for UTF-8).
   struct Entry {
     std::string key;
-    Value value;
+    SettingValue value;
   };
-  // Every key with its value, sorted by key.
   std::vector<Entry> All() const;
 
-  bool isPersistent() const;
-  const std::filesystem::path& file() const;
-
-  struct Impl;  // defined in the .cpp
+  // False for the in-memory store, including the fallback when the file cannot be written.
+  bool isPersistent() const { return m_Database != nullptr; }
+  // The store file, made absolute (empty for OpenInMemory).
+  const std::filesystem::path& file() const { return m_File; }
 
  private:
-  explicit SettingsStore(std::unique_ptr<Impl> impl);
-  void Write(std::string_view key, Value value);
-  std::unique_ptr<Impl> m_Impl;
+  SettingsStore() = default;
+  void Store(std::string_view key, SettingValue value);
+  // Brings the file in step with memory for one key, after it changed in memory.
+  void Persist(std::string_view key);
+  // Writes one key's current state (its value in memory, or its absence) to the file.
+  bool Save(std::string_view key);
+  void SaveUnsaved();
+  void NoteWriteFailed(std::string_view what, const std::string& error);
+  void NoteWriteSucceeded();
+
+  std::filesystem::path m_File;
+  std::unique_ptr<SettingsDatabase> m_Database;  // null: memory only
+  std::unique_ptr<WalCheckpointer> m_Checkpointer;
+  SettingMap m_Values;
+  // After a failed write (disk full, a lock held elsewhere) memory stays ahead of the file;
+  // these are written again after the next write that works, and at close.
+  std::set<std::string, std::less<>> m_Unsaved;
+  bool m_DeleteAllUnsaved = false;
+  int m_FailedWrites = 0;  // since the last write that worked
 };
 
-// The store of the run. The game sets it at boot; until then it is an in-memory store.
+// The store of the run, reached from anywhere on the main thread. The engine sets it at
+// boot and resets it (to null) at shutdown so the file closes before static destruction;
+// until then, and in unit tests that set nothing, it is an in-memory store.
 SettingsStore& Settings();
+// Closes the previous store. Null leaves a fresh in-memory store in its place.
 void SetSettings(std::unique_ptr<SettingsStore> store);
 
 }  // namespace engine

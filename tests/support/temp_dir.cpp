@@ -1,5 +1,6 @@
 #include "tests/support/temp_dir.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -9,7 +10,12 @@ namespace testing_support {
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "chatgame-test-XXXXXX").string();
   char* made = ::mkdtemp(pattern.data());
-  m_Path = made ? std::filesystem::path(made) : std::filesystem::temp_directory_path();
+  // Never fall back to a shared folder: the destructor removes everything in m_Path.
+  if (!made) {
+    std::perror("mkdtemp");
+    std::abort();
+  }
+  m_Path = made;
 }
 
 TempDir::~TempDir() {
