@@ -20,6 +20,7 @@ class StateGraph : public engine::NodeGraph {
   GameType gameType = GameType::默认类型;
   StateNode* current = nullptr;  // run-time state, written by the driver
   std::string typeName;          // class-icon sprite when gameType is 特殊类型
+  std::string file;              // the file it was read from, for messages
 
   // Steps the current node along its `exit` (MoveNext of `current`).
   void Continue();

@@ -127,9 +127,11 @@ std::shared_ptr<StateGraph> ReadGraphFile(std::string_view resourcePath, const C
   TextAsset asset = ReadTextAsset(resourcePath, sink);
   if (!asset.loaded) return nullptr;
   std::string file = ResourceFileLabel(resourcePath);
-  return LoadStateGraph(asset.text, AssetNameOf(resourcePath), [&](std::string_view where, std::string_view message) {
+  auto graph = LoadStateGraph(asset.text, AssetNameOf(resourcePath), [&](std::string_view where, std::string_view message) {
     sink({file, std::string(where), std::string(message)});
   });
+  if (graph) graph->file = file;
+  return graph;
 }
 
 }  // namespace chatgame

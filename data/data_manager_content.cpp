@@ -71,6 +71,7 @@ FriendData readFriend(RecordReader& r, const ContentIssueSink& sink) {
     if (!graph) {
       graph = std::make_shared<StateGraph>();
       graph->SetName(AssetNameOf(path));
+      graph->file = ResourceFileLabel(path);
     }
     f.levelFiles.push_back(std::move(graph));
   }
