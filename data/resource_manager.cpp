@@ -20,6 +20,11 @@ engine::GameObject* ResourceManager::BuildTemplate(engine::Transform* parent) {
 
 void ResourceManager::Awake() {
   if (!AwakeSingleton()) return;
+  if (!m_SheetsLoaded) LoadSheets();
+}
+
+void ResourceManager::LoadSheets() {
+  m_SheetsLoaded = true;
   sprites.clear();
   for (const char* sheet : kSheets) {
     auto loaded = engine::SpriteSheet::LoadResource(sheet);
@@ -29,6 +34,7 @@ void ResourceManager::Awake() {
 }
 
 std::shared_ptr<engine::Sprite> ResourceManager::GetSprite(std::string_view name) const {
+  if (!m_SheetsLoaded) const_cast<ResourceManager*>(this)->LoadSheets();
   for (auto& sprite : sprites)
     if (sprite && sprite->name() == name) return sprite;
   engine::log::Info(std::string(name) + " is null");
