@@ -5,6 +5,8 @@
 #include "app/loading.h"
 #include "app/scene_type.h"
 #include "app/transition_canvas.h"
+#include "chat/chat_autoplay.h"
+#include "chat/game_scene.h"
 #include "data/data_manager.h"
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
@@ -15,11 +17,6 @@ namespace chatgame {
 
 namespace {
 
-void buildLoadingScene(engine::Scene&) {
-  auto* object = engine::GameObject::Create("Loading");
-  object->AddComponent<Loading>();
-}
-
 void registerPlaceholder(SceneType type, const char* name) {
   engine::SceneManager::Register(int(type), name, [name](engine::Scene&) { engine::GameObject::Create(name); });
 }
@@ -27,9 +24,9 @@ void registerPlaceholder(SceneType type, const char* name) {
 }  // namespace
 
 void RegisterScenes() {
-  engine::SceneManager::Register(int(SceneType::Intro), "Loading", buildLoadingScene);
+  engine::SceneManager::Register(int(SceneType::Intro), "Loading", BuildLoadingScene);
   registerPlaceholder(SceneType::Main, "Main");
-  registerPlaceholder(SceneType::Game, "Game");
+  engine::SceneManager::Register(int(SceneType::Game), "Game", BuildGameScene);
   registerPlaceholder(SceneType::Test, "Test");
   registerPlaceholder(SceneType::DevScene, "DevScene");
   registerPlaceholder(SceneType::DevSelectionScene, "DevSelectionScene");
@@ -38,6 +35,7 @@ void RegisterScenes() {
   registerPlaceholder(SceneType::PhysicsGame, "PhysicsGame");
   engine::SceneManager::Register(kLineDrawingScene, "LineGame", [](engine::Scene&) { engine::GameObject::Create("LineGame"); });
   engine::SceneManager::Register(kRedDotScene, "RedDotGame", [](engine::Scene&) { engine::GameObject::Create("RedDotGame"); });
+  RegisterChatAutoplay();
 }
 
 void RegisterPrefabs() {
