@@ -1,6 +1,7 @@
 // The chat screen's bottom bar: white, hairline on top, the idle input row while the other
-// side talks, and the reply groups: Default (stacked), Row (two side by side) and Matrix
-// (2 × 2). The bar fits its height to what it shows.
+// side talks, and the reply groups: Default (one reply or three guesses), Row (two replies,
+// one row each, full width: replies are written to fit one line there) and Matrix (four
+// guesses, 2 × 2). The bar fits its height to what it shows.
 #include "chat/game_view_controller.h"
 #include "chat/game_view_controller_layout.h"
 #include "chat/reply_button_animation.h"
@@ -51,8 +52,9 @@ engine::GameObject* replyButton(engine::Transform* group, const std::string& nam
   kit::Fill(face->rectTransform());
   auto* label = kit::Label(visual, "Text", "", style::kButtonSize, style::kOnPrimaryText);
   kit::Fill(label->rectTransform());
-  label->rectTransform()->SetOffsetMin({40, 12});
-  label->rectTransform()->SetOffsetMax({-40, -12});
+  // Room for two lines at the smallest size.
+  label->rectTransform()->SetOffsetMin({40, 10});
+  label->rectTransform()->SetOffsetMax({-40, -10});
   label->SetBold(true);
   label->SetLineSpacing(1);
   label->SetBestFit(true);
@@ -124,7 +126,7 @@ engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewCont
   stackedLayout->SetSpacing(kSpacing);
   stackedLayout->SetChildControlSize(true, true);
   stackedLayout->SetChildForceExpand(true, false);
-  for (int i = 0; i < 3; ++i) replyButton(stacked, "DefaultBtn" + std::string(1, char('A' + i)), 136, view, i);
+  for (int i = 0; i < 3; ++i) replyButton(stacked, "DefaultBtn" + std::string(1, char('A' + i)), 140, view, i);
 
   auto* grid = groupNode(bar, "ReplyMatrix", view, GameBtnGroupType::Matrix);
   auto* gridLayout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
@@ -135,11 +137,11 @@ engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewCont
   for (int i = 0; i < 4; ++i) replyButton(grid, "MatrixBtn" + std::string(1, char('A' + i)), 150, view, i);
 
   auto* row = groupNode(bar, "ReplyRow", view, GameBtnGroupType::Row);
-  auto* rowLayout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  auto* rowLayout = row->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   rowLayout->SetSpacing(kSpacing);
   rowLayout->SetChildControlSize(true, true);
   rowLayout->SetChildForceExpand(true, false);
-  for (int i = 0; i < 2; ++i) replyButton(row, "RowBtn" + std::string(1, char('A' + i)), 168, view, i);
+  for (int i = 0; i < 2; ++i) replyButton(row, "RowBtn" + std::string(1, char('A' + i)), 140, view, i);
 
   return bar;
 }

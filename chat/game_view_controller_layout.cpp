@@ -92,10 +92,17 @@ void guide(engine::RectTransform* bottomBar, GameViewController& view) {
   auto* text = kit::Label(bubble->rectTransform(), "Text", "点一下，选择你的回复", 40, style::kOnPrimaryText);
   text->SetBold(true);
   text->SetLineSpacing(1);
-  auto* arrow = kit::ImageNode(hint, "Arrow", "icon_arrow_right", style::kPrimary);
-  kit::Place(arrow->rectTransform(), {0.5f, 0}, {0, 0}, {64, 64});
-  arrow->rectTransform()->SetLocalRotation(-90);
-  arrow->raycastTarget = false;
+  // A chevron pointing down at the replies, from two round strokes.
+  auto* arrow = kit::Node(hint, "Arrow");
+  kit::Place(arrow, {0.5f, 0}, {0, 8}, {0, 0});
+  for (float side : {-1.0f, 1.0f}) {
+    auto* stroke = kit::ImageNode(arrow, side < 0 ? "Left" : "Right", style::kPill, style::kPrimary);
+    stroke->raycastTarget = false;
+    kit::Place(stroke->rectTransform(), {0.5f, 0.5f}, {0, 0}, {44, 14});
+    stroke->rectTransform()->SetPivot({side < 0 ? 1.0f : 0.0f, 0.5f});
+    stroke->rectTransform()->SetAnchoredPosition({side * 5, 0});
+    stroke->rectTransform()->SetLocalRotation(side * 40);
+  }
   view.guide = hint->gameObject();
 }
 
