@@ -46,7 +46,10 @@ void BuildLoadingScene(engine::Scene&) {
   glow->rectTransform()->SetSizeDelta({0, 0});
   glow->raycastTarget = false;
 
-  auto* badge = kit::ImageNode(splash, "Badge", style::kCircle, style::kPrimary);
+  // The pill at a square size: a smooth circle.
+  auto* badge = kit::ImageNode(splash, "Badge", "", style::kPrimary);
+  badge->SetSprite(pillFor(260));
+  badge->SetType(engine::ImageType::Sliced);
   kit::Place(badge->rectTransform(), {0.5f, 0.5f}, {0, 260}, {260, 260});
   badge->raycastTarget = false;
   auto* icon = kit::ImageNode(badge->rectTransform(), "Icon", "icon_chat", style::kOnPrimaryText);

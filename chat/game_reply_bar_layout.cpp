@@ -5,7 +5,6 @@
 #include "chat/game_view_controller.h"
 #include "chat/game_view_controller_layout.h"
 #include "chat/reply_button_animation.h"
-#include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
@@ -20,14 +19,6 @@ constexpr float kBarPadding = style::kSafeMargin;
 constexpr float kSpacing = style::kSpace3;
 constexpr float kWideWidth = style::kCanvasWidth - 2 * kBarPadding;
 constexpr float kHalfWidth = (kWideWidth - kSpacing) / 2;
-
-// The pill sprite with its ends fully round at `height`.
-std::shared_ptr<engine::Sprite> pillFor(float height) {
-  auto pill = ResourceManager::Instance()->GetSprite(style::kPill);
-  if (!pill || pill->border().empty() || height <= 0) return pill;
-  float ppu = 100.0f * pill->border().top / (height * 0.5f);
-  return engine::Sprite::Create(pill->texture(), pill->rect(), pill->pivot(), ppu, pill->border(), pill->name());
-}
 
 // One reply button: the button itself (laid out by its group), and its visual, the one
 // child that pops in and bobs.
@@ -47,14 +38,14 @@ engine::GameObject* replyButton(engine::Transform* group, const std::string& nam
   shadow->rectTransform()->SetAnchoredPosition({0, -8});
   shadow->raycastTarget = false;
   auto* face = kit::ImageNode(visual, "Face", "", style::kPrimary);
-  face->SetSprite(pillFor(height));
+  face->SetSprite(PillSprite(height));
   face->SetType(engine::ImageType::Sliced);
   kit::Fill(face->rectTransform());
   auto* label = kit::Label(visual, "Text", "", style::kButtonSize, style::kOnPrimaryText);
   kit::Fill(label->rectTransform());
   // Room for two lines at the smallest size.
-  label->rectTransform()->SetOffsetMin({40, 10});
-  label->rectTransform()->SetOffsetMax({-40, -10});
+  label->rectTransform()->SetOffsetMin({56, 10});
+  label->rectTransform()->SetOffsetMax({-56, -10});
   label->SetBold(true);
   label->SetLineSpacing(1);
   label->SetBestFit(true);
@@ -108,13 +99,13 @@ engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewCont
   auto* input = kit::Node(bar, "InputRow");
   input->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(112);
   auto* field = kit::ImageNode(input, "Field", "", style::kBackground);
-  field->SetSprite(pillFor(112));
+  field->SetSprite(PillSprite(112));
   field->SetType(engine::ImageType::Sliced);
   field->raycastTarget = false;
   kit::Fill(field->rectTransform());
   field->rectTransform()->SetOffsetMax({-136, 0});
-  auto* send = kit::ImageNode(input, "Send", style::kCircle, style::kPrimary);
-  kit::Place(send->rectTransform(), {1, 0.5f}, {0, 0}, {112, 112});
+  auto* send = RoundImage(input, "Send", 112, style::kPrimary);
+  kit::Place(send->rectTransform(), {1, 0.5f}, {0, 0});
   send->raycastTarget = false;
   auto* sendIcon = kit::ImageNode(send->rectTransform(), "Icon", "icon_chat", style::kOnPrimaryText);
   kit::Fill(sendIcon->rectTransform(), 26);

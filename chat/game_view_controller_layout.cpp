@@ -4,6 +4,7 @@
 #include "chat/game_view_controller_layout.h"
 
 #include "chat/game_view_controller.h"
+#include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
@@ -144,14 +145,14 @@ void resultPanel(engine::RectTransform* screen, GameViewController& view, const 
   layer->onClick.Subscribe([v, success] { success ? v->OnClickSuccessView() : v->OnClickLoseView(); });
   auto* card = kit::Card(layer->transform(), "Card", {860, 700});
   kit::Place(card, {0.5f, 0.5f}, {0, 40});
-  auto* badge = kit::ImageNode(card, "Badge", style::kCircle, look.color);
-  kit::Place(badge->rectTransform(), {0.5f, 1}, {0, 90}, {180, 180});
+  auto* badge = RoundImage(card, "Badge", 180, look.color);
+  kit::Place(badge->rectTransform(), {0.5f, 1}, {0, 90});
   badge->raycastTarget = false;
   auto* icon = kit::ImageNode(badge->rectTransform(), "Icon", look.icon, style::kOnPrimaryText);
   kit::Fill(icon->rectTransform(), 40);
   icon->raycastTarget = false;
   auto* titleRect = kit::Node(card, "Title");
-  kit::Place(titleRect, {0.5f, 1}, {0, -130}, {760, 80});
+  kit::Place(titleRect, {0.5f, 1}, {0, -120}, {760, 100});
   auto* title = ChatText(titleRect, look.title, 60, look.color);
   title->SetBold(true);
   auto* textRect = kit::Node(card, "Text");
@@ -178,6 +179,21 @@ engine::Text* ChatText(engine::RectTransform* rect, std::string_view text, int s
   return label;
 }
 
+std::shared_ptr<engine::Sprite> PillSprite(float height) {
+  auto pill = ResourceManager::Instance()->GetSprite(style::kPill);
+  if (!pill || pill->border().empty() || height <= 0) return pill;
+  float ppu = 100.0f * pill->border().top / (height * 0.5f);
+  return engine::Sprite::Create(pill->texture(), pill->rect(), pill->pivot(), ppu, pill->border(), pill->name());
+}
+
+engine::Image* RoundImage(engine::Transform* parent, std::string name, float diameter, engine::Color color) {
+  auto* image = kit::ImageNode(parent, std::move(name), "", color);
+  image->SetSprite(PillSprite(diameter));
+  image->SetType(engine::ImageType::Sliced);
+  image->rectTransform()->SetSizeDelta({diameter, diameter});
+  return image;
+}
+
 void MakeQuietButton(engine::Button* button, engine::Graphic* target) {
   // The transition goes first: a target set under a tint transition keeps the tint.
   button->transition = engine::Transition::None;
@@ -197,6 +213,7 @@ void BuildGameViewLayout(engine::RectTransform* screen, GameViewController& view
 
   // Dims the chat while the hint points at the replies; the bars stay bright and usable.
   auto* mask = kit::Dim(screen, "BlackMask");
+  mask->GetComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.06f, 0.12f, 0.35f));
   view.blackMask = mask->gameObject();
 
   view.m_Top = titleBar(screen, view);

@@ -8,9 +8,13 @@
 
 #include "engine/core/prefab.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace chatgame {
@@ -27,6 +31,10 @@ engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewCont
 // 1.35 × the size apart as the style asks (the kit's own label spaces them 1.35² apart).
 engine::Text* ChatText(engine::RectTransform* rect, std::string_view text, int size, engine::Color color,
                        engine::Alignment alignment = engine::Alignment::MiddleCenter);
+// The UI kit's pill with its ends fully round at `height`; at a square size it is a
+// smooth circle (the kit's circle sprite shows flat edges when drawn large).
+std::shared_ptr<engine::Sprite> PillSprite(float height);
+engine::Image* RoundImage(engine::Transform* parent, std::string name, float diameter, engine::Color color);
 // A tap target whose look never changes on touch (full-screen layers, bubbles).
 void MakeQuietButton(engine::Button* button, engine::Graphic* target);
 
