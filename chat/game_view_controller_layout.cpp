@@ -57,8 +57,13 @@ void chatList(engine::RectTransform* screen, GameViewController& view) {
   list->SetPivot({0.5f, 1});
   list->SetSizeDelta({0, style::kCanvasHeight - style::kTitleBarHeight - style::kBottomBarMinHeight});
   list->SetAnchoredPosition({0, -style::kTitleBarHeight});
-  kit::AddImage(list, "", engine::Color::Clear());  // catches drags between the bubbles
   list->gameObject()->AddComponent<engine::RectMask2D>();
+  // Catches drags between the bubbles; its group keeps it out of the drawing (a clear
+  // full-list quad still costs a blend pass in the software renderer).
+  auto* dragArea = kit::Node(list, "DragArea");
+  kit::Fill(dragArea);
+  kit::AddImage(dragArea, "", engine::Color::Clear());
+  dragArea->gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0;
   auto* scroll = list->gameObject()->AddComponent<engine::ScrollRect>();
   scroll->horizontal = false;
   scroll->movementType = engine::ScrollRect::MovementType::Elastic;

@@ -72,6 +72,9 @@ engine::GameObject* buildCell(engine::Transform* parent, const Side& side) {
   background->gameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
   auto* button = bubble->gameObject()->AddComponent<engine::Button>();
   MakeQuietButton(button, background);
+  // Nothing happens on a tap on a bubble: switched off, so a long chat does not pay a
+  // button's per-frame upkeep for every bubble (touches go on to the list's drag).
+  button->SetEnabled(false);
   cell->bubble = button;
 
   auto* textRect = kit::Node(bubble, "Text");

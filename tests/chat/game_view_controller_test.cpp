@@ -256,3 +256,24 @@ TEST(ChatScreen, FourGuessesShowAsAGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long chat scrolls under the finger, between the bubbles as well as on them.
+TEST(ChatScreen, ALongChatScrollsWhenDragged) {
+  // Level 2: no first-level hint dimming (and holding) the list.
+  chat_testing::ChatLevel chat(chat_testing::MapStart([] { engine::Settings().SetInt("CurrentProgress", 2); }));
+  chat.PlayMapLevel(chat_testing::Graph(kWaiting), 2);
+  chat.StartChat();
+  ASSERT_TRUE(chat.WaitForReplies());
+  for (int i = 0; i < 14; ++i) chat.view()->InsertMsg(i % 2 == 0, "第" + std::to_string(i + 1) + "条消息，说点什么好呢？");
+  chat.game.StepSeconds(0.6);
+  engine::ScrollRect* list = chat.view()->scrollRect.get();
+  ASSERT_LT(list->verticalNormalizedPosition(), 0.02f);  // the newest bubble is in view
+  engine::Vec2 middle = chat.ui.CenterOf("ChatList");
+  chat.ui.DragAt(middle, {0, -600}, 12);  // pull the older messages down into view
+  chat.game.StepSeconds(1);
+  EXPECT_GT(list->verticalNormalizedPosition(), 0.1f);
+}
+
+}  // namespace
