@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_store.h"
+#include "sdk/pelagor_simulated_backend.h"
 #include "engine/core/engine.h"
 
 #include <nlohmann/json.hpp>
@@ -46,6 +47,7 @@ int RunGame(int argc, char** argv) {
   }
   if (cl.printSettings) return printSettings(cl);
 
+  PelagorSimulatedBackend::InstallForAdsOption(cl.ads);  // before the SDK starts in BootGame
   BootOptions options;
   options.headless = cl.headless;
   options.fixedClock = cl.headless;

@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
+#include "sdk/ads_manager.h"
 #include "sdk/pelagor_analytics.h"
 #include "sdk/pelagor_for_android.h"
 #include "sdk/pelagor_java_backend.h"
@@ -49,6 +50,8 @@ void Main::Init() {
       engine::log::Error("Publisher SDK failed to start: {}", e.what());
     }
   }
+  // 7. The ad manager (its first frame loads the ads and installs its handlers).
+  AdsManager::Init();
 }
 
 void Main::OnEnterScene() { PelagorAnalytics::OnEnterGame(); }
