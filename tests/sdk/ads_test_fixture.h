@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,14 +19,18 @@ namespace ads_test {
 
 class AdsTest : public ::testing::Test {
  protected:
+  // `seed` runs before the first scene wakes (stored values).
   template <class Backend>
-  Backend* Boot(int startScene = int(chatgame::SceneType::Main)) {
+  Backend* Boot(int startScene = int(chatgame::SceneType::Main), std::function<void()> seed = {}) {
     auto backend = std::make_unique<Backend>();
     Backend* raw = backend.get();
     auto slot = std::make_shared<std::unique_ptr<chatgame::PelagorJavaBackend>>(std::move(backend));
     testing_support::HarnessOptions options;
     options.startScene = startScene;
-    options.beforeBoot = [slot] { chatgame::PelagorSDK::SetJavaBackend(std::move(*slot)); };
+    options.beforeBoot = [slot, seed] {
+      chatgame::PelagorSDK::SetJavaBackend(std::move(*slot));
+      if (seed) seed();
+    };
     game.emplace(std::move(options));
     game->Step();  // the ad manager's first frame: loads and handlers
     return raw;

@@ -1,0 +1,51 @@
+// Puts the result screens into a scene.
+#include "results/result_screens.h"
+
+#include "app/view_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui.h"
+#include "results/lose_view_controller.h"
+#include "results/win_view_controller.h"
+#include "widgets/style.h"
+#include "widgets/ui_kit.h"
+
+namespace chatgame {
+
+void AddResultScreens(engine::RectTransform* canvas) {
+  BuildWinView(canvas);
+  BuildLoseView(canvas);
+}
+
+engine::RectTransform* ResultCard(engine::RectTransform* parent, const char* name, float width, float height) {
+  engine::RectTransform* card = kit::Card(parent, name, {width, height});
+  auto* face = card->Find("Face")->GetComponent<engine::Image>();
+  face->SetFillCenter(false);
+  const float border = face->sprite() ? face->sprite()->border().left * 100.0f / face->sprite()->pixelsPerUnit() : 0;
+  auto* middle = kit::ImageNode(face->rectTransform(), "Middle", "", style::kNpcBubble);
+  kit::Fill(middle->rectTransform(), border);
+  middle->raycastTarget = false;
+  return card;
+}
+
+void AddCharmCounter(engine::RectTransform* screen) {
+  auto* slot = kit::Node(screen, "CharmSlot");
+  kit::Place(slot, {1, 1}, {-style::kSafeMargin, -style::kSafeMargin - 40}, {260, 104});
+}
+
+void BuildResultsScene(engine::Scene&) {
+  engine::RectTransform* canvas = kit::CreateSceneCanvas();
+  // Something like the finished chat behind the dimmed result screen.
+  auto* chat = kit::Screen(canvas, "ChatStandIn");
+  chat->gameObject()->SetActive(true);
+  kit::TitleBar(chat, "小雨");
+  for (int i = 0; i < 4; ++i) {
+    auto* bubble = kit::ImageNode(chat, "Bubble", i % 2 ? style::kBubbleRight : style::kBubbleLeft,
+                                  i % 2 ? style::kPlayerBubble : style::kNpcBubble);
+    kit::Place(bubble->rectTransform(), {i % 2 ? 1.0f : 0.0f, 1}, {i % 2 ? -200.0f : 200.0f, -300.0f - 220 * i},
+               {560, 150});
+  }
+  AddResultScreens(canvas);
+  ViewManager::Instance();
+}
+
+}  // namespace chatgame

@@ -1,0 +1,34 @@
+// The result screens of a level, built into the game scene's canvas by its builder:
+//
+//   RectTransform* canvas = kit::CreateSceneCanvas();
+//   ...the chat screen...
+//   AddResultScreens(canvas);      // WinView and LoseView, hidden until opened
+//
+// BuildResultsScene makes a scene of its own with only these (tests and previews).
+#pragma once
+
+namespace engine {
+class RectTransform;
+class Scene;
+}  // namespace engine
+
+namespace chatgame {
+
+class WinViewController;
+class LoseViewController;
+
+void AddResultScreens(engine::RectTransform* canvas);
+WinViewController* BuildWinView(engine::RectTransform* canvas);
+LoseViewController* BuildLoseView(engine::RectTransform* canvas);
+
+// A white card (kit::Card) whose middle is drawn as a plain rectangle: the software
+// renderer garbles the texture of very large textured triangles.
+engine::RectTransform* ResultCard(engine::RectTransform* parent, const char* name, float width, float height);
+
+// The charm counter in a result screen's top-right corner.
+void AddCharmCounter(engine::RectTransform* screen);
+
+// A scene with the canvas, a stand-in chat behind, and the result screens.
+void BuildResultsScene(engine::Scene& scene);
+
+}  // namespace chatgame
