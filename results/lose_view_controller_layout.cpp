@@ -46,11 +46,11 @@ LoseViewController* BuildLoseView(RectTransform* canvas) {
   text(card, "Subtitle", "别灰心，换个回答再试一次吧", style::kNameSize, style::kSecondaryText, {0, 330}, {800, 60});
 
   auto* halo = kit::ImageNode(card, "Halo", style::kCircle, style::kFailure.WithAlpha(0.14f));
-  kit::Place(halo->rectTransform(), {0.5f, 0.5f}, {0, 110}, {300, 300});
+  kit::Place(halo->rectTransform(), {0.5f, 0.5f}, {0, 110}, {280, 280});
   auto* heart = kit::ImageNode(card, "Heart", "charm_heart", Color::White());
-  kit::Place(heart->rectTransform(), {0.5f, 0.5f}, {0, 110}, {190, 190});
+  kit::Place(heart->rectTransform(), {0.5f, 0.5f}, {-40, 120}, {130, 130});
   heart->SetMaterial(engine::Material::Grey());
-  text(card, "Price", "-20", 64, style::kFailure, {130, 30}, {200, 100}, true);
+  text(card, "Price", "-20", 60, style::kFailure, {70, 80}, {160, 120}, true);
   text(card, "Hint", "直接继续将扣除 20 魅力值", style::kNameSize, style::kSecondaryText, {0, -110}, {800, 60});
 
   engine::Button* ad = kit::PrimaryButton(card, "AdBtn", "看视频免扣除", {640, 140});
@@ -60,8 +60,7 @@ LoseViewController* BuildLoseView(RectTransform* canvas) {
   icon->raycastTarget = false;
   bind(ad, view, &LoseViewController::OnClickAdBtn);
 
-  engine::Button* next = kit::SecondaryButton(card, "ContinueBtn", "继续（-20 魅力值）", {560, 100});
-  kit::Place(next->transform(), {0.5f, 0.5f}, {0, -390});
+  engine::Button* next = ResultLinkButton(card, "ContinueBtn", "继续（-20 魅力值）", {0, -380}, style::kSecondaryText);
   bind(next, view, &LoseViewController::OnClickContinue);
 
   AddCharmCounter(screen);

@@ -27,6 +27,16 @@ engine::RectTransform* ResultCard(engine::RectTransform* parent, const char* nam
   return card;
 }
 
+engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name, std::string_view label,
+                                 engine::Vec2 at, engine::Color textColor, float width) {
+  auto* node = kit::Node(parent, name);
+  kit::Place(node, {0.5f, 0.5f}, at, {width, 96});
+  kit::AddImage(node, style::kPill, style::kBackground);
+  auto* button = node->gameObject()->AddComponent<engine::Button>();
+  kit::Label(node, "Text", label, 36, textColor);
+  return button;
+}
+
 void AddCharmCounter(engine::RectTransform* screen) {
   auto* slot = kit::Node(screen, "CharmSlot");
   kit::Place(slot, {1, 1}, {-style::kSafeMargin, -style::kSafeMargin - 40}, {260, 104});

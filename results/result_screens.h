@@ -7,7 +7,12 @@
 // BuildResultsScene makes a scene of its own with only these (tests and previews).
 #pragma once
 
+#include "engine/core/math.h"
+
+#include <string_view>
+
 namespace engine {
+class Button;
 class RectTransform;
 class Scene;
 }  // namespace engine
@@ -24,6 +29,10 @@ LoseViewController* BuildLoseView(engine::RectTransform* canvas);
 // A white card (kit::Card) whose middle is drawn as a plain rectangle: the software
 // renderer garbles the texture of very large textured triangles.
 engine::RectTransform* ResultCard(engine::RectTransform* parent, const char* name, float width, float height);
+
+// A quiet button on a soft lilac pill (the way on without a video), centred at `at`.
+engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name, std::string_view label,
+                                 engine::Vec2 at, engine::Color textColor, float width = 520);
 
 // The charm counter in a result screen's top-right corner.
 void AddCharmCounter(engine::RectTransform* screen);

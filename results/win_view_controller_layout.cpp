@@ -69,20 +69,8 @@ std::pair<engine::Image*, engine::Image*> progressPicture(RectTransform* parent,
   return {base, fill};
 }
 
-// A quiet button on a soft lilac pill (the way on without the video).
-engine::Button* linkButton(RectTransform* parent, const char* name, std::string_view label, Vec2 at,
-                           Color textColor = style::kSecondaryText, float width = 520) {
-  auto* node = kit::Node(parent, name);
-  kit::Place(node, {0.5f, 0.5f}, at, {width, 96});
-  kit::AddImage(node, style::kPill, style::kBackground);
-  auto* button = node->gameObject()->AddComponent<engine::Button>();
-  auto* caption = kit::Label(node, "Text", label, 36, textColor);
-  caption->raycastTarget = false;
-  return button;
-}
-
 engine::Button* towardButton(RectTransform* panel, WinViewController* view, float y) {
-  engine::Button* toward = linkButton(panel, "TowardBtn", "去看看", {0, y}, style::kPrimary, 260);
+  engine::Button* toward = ResultLinkButton(panel, "TowardBtn", "去看看", {0, y}, style::kPrimary, 260);
   bind(toward, view, &WinViewController::OnClickTowardBtn);
   return toward;
 }
@@ -238,7 +226,7 @@ void buildRewardLayout(RectTransform* card, WinViewController& view) {
   kit::Place(adIcon->rectTransform(), {0, 0.5f}, {48, 0}, {72, 72});
   adIcon->raycastTarget = false;
   bind(ad, &view, &WinViewController::OnClickAdBtn);
-  engine::Button* plain = linkButton(pre, "ContinueBtn", "直接领取 10 魅力值", {0, -322});
+  engine::Button* plain = ResultLinkButton(pre, "ContinueBtn", "直接领取 10 魅力值", {0, -322}, style::kSecondaryText);
   bind(plain, &view, &WinViewController::OnClickContinue);
 
   auto* post = kit::Node(root, "PostClaim");
@@ -270,7 +258,7 @@ void buildAlternativeLayout(RectTransform* card, WinViewController& view) {
   kit::Place(icon->rectTransform(), {0, 0.5f}, {48, 0}, {72, 72});
   icon->raycastTarget = false;
   bind(claim, &view, &WinViewController::OnClickAlternativeAdBtn);
-  engine::Button* skip = linkButton(pre, "AContinueBtn", "继续", {0, -110});
+  engine::Button* skip = ResultLinkButton(pre, "AContinueBtn", "继续", {0, -110}, style::kSecondaryText);
   bind(skip, &view, &WinViewController::OnClickContinue);
   view.aContinueBtn = skip->gameObject();
 
