@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "results/results_autoplay.h"
 
 namespace chatgame {
 
@@ -28,6 +29,7 @@ void registerPlaceholder(SceneType type, const char* name) {
 
 void RegisterScenes() {
   engine::SceneManager::Register(int(SceneType::Intro), "Loading", buildLoadingScene);
+  RegisterResultsAutoplay();
   registerPlaceholder(SceneType::Main, "Main");
   registerPlaceholder(SceneType::Game, "Game");
   registerPlaceholder(SceneType::Test, "Test");
