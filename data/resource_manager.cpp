@@ -20,6 +20,12 @@ engine::GameObject* ResourceManager::BuildTemplate(engine::Transform* parent) {
 
 void ResourceManager::Awake() {
   if (!AwakeSingleton()) return;
+  LoadSheets();
+}
+
+void ResourceManager::LoadSheets() {
+  if (m_Loaded) return;
+  m_Loaded = true;
   sprites.clear();
   for (const char* sheet : kSheets) {
     auto loaded = engine::SpriteSheet::LoadResource(sheet);
@@ -29,6 +35,8 @@ void ResourceManager::Awake() {
 }
 
 std::shared_ptr<engine::Sprite> ResourceManager::GetSprite(std::string_view name) const {
+  // A scene built before the manager woke (the first scene of a run) still finds its sprites.
+  const_cast<ResourceManager*>(this)->LoadSheets();
   for (auto& sprite : sprites)
     if (sprite && sprite->name() == name) return sprite;
   engine::log::Info(std::string(name) + " is null");

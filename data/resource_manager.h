@@ -27,6 +27,10 @@ class ResourceManager : public PrefabSingleton<ResourceManager> {
   void Awake() override;
 
   static engine::GameObject* BuildTemplate(engine::Transform* parent);
+
+ private:
+  void LoadSheets();  // once
+  bool m_Loaded = false;
 };
 
 }  // namespace chatgame
