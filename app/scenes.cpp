@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "hub/hub_prefabs.h"
 
 namespace chatgame {
 
@@ -42,6 +43,7 @@ void RegisterScenes() {
 void RegisterPrefabs() {
   engine::prefabs::Register("Prefabs/TransitionCanvas", TransitionCanvas::BuildTemplate);
   engine::prefabs::Register("Prefabs/ResourceManager", ResourceManager::BuildTemplate);
+  RegisterHubPrefabs();
 }
 
 }  // namespace chatgame
