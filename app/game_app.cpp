@@ -1,11 +1,15 @@
 #include "app/game_app.h"
 
+#include "app/autoplay.h"
 #include "app/command_line.h"
+#include "app/scene_type.h"
+#include "engine/core/scene.h"
 #include "app/game_boot.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_store.h"
+#include "engine/core/engine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +54,16 @@ int RunGame(int argc, char** argv) {
   options.startScene = cl.startScene;
   BootGame(options);
   auto& engine = engine::Engine::Instance();
+  if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated");
+  if (cl.exitAfterLevel > 0) {
+    // Progress is stored the moment a level is won; the run ends once the player is back
+    // on the map after that, so the last level is seen to its end like the others.
+    int last = cl.exitAfterLevel;
+    engine.AddSystem(engine::FramePhase::EndOfFrame, "exit-after-level", [last] {
+      bool onMap = engine::SceneManager::GetActiveScene().buildIndex() == int(SceneType::Main);
+      if (onMap && engine::Settings().GetInt("CurrentProgress") > last) engine::Engine::Instance().RequestQuit(0);
+    });
+  }
   engine.Run(cl.frames);
   int code = engine.exitCode();
   ShutdownGame();

@@ -5,8 +5,11 @@
 #include "app/scenes.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/platform.h"
+#include "engine/render/display.h"
+#include "engine/render/font.h"
 #include "engine/storage/settings_store.h"
 
 namespace chatgame {
@@ -23,6 +26,11 @@ void BootGame(const BootOptions& options) {
   engine::SetSettings(engine::SettingsStore::Open(engine::platform::PersistentDataPath() / "settings.db"));
   LogFileWriter::StartIfEnabled();
 
+  engine::render::DisplayDesc display;
+  display.mode = options.headless ? engine::render::DisplayMode::Headless : engine::render::DisplayMode::Window;
+  display.title = "聊天物语";
+  if (!engine::render::Display::Open(display)) engine::log::Error("No display: the game runs without drawing");
+
   engine::EngineConfig config;
   config.fixedClock = options.fixedClock;
   engine::Engine::Instance().Boot(config, options.startScene, [&options] {
@@ -34,6 +42,8 @@ void BootGame(const BootOptions& options) {
 
 void ShutdownGame() {
   engine::Engine::Instance().Shutdown();
+  engine::render::Display::Close();
+  engine::fonts::CloseAll();
   LogFileWriter::Stop();
   engine::SetSettings(nullptr);  // closes the file, checkpointing it
 }

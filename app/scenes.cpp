@@ -6,6 +6,7 @@
 #include "app/scene_type.h"
 #include "app/transition_canvas.h"
 #include "data/data_manager.h"
+#include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
@@ -41,11 +42,8 @@ void RegisterScenes() {
 
 void RegisterPrefabs() {
   RegisterDataPrefabs();
-  engine::prefabs::Register("Prefabs/TransitionCanvas", [](engine::Transform* parent) {
-    auto* object = engine::GameObject::Create("TransitionCanvas", parent);
-    object->AddComponent<TransitionCanvas>();
-    return object;
-  });
+  engine::prefabs::Register("Prefabs/TransitionCanvas", TransitionCanvas::BuildTemplate);
+  engine::prefabs::Register("Prefabs/ResourceManager", ResourceManager::BuildTemplate);
 }
 
 }  // namespace chatgame

@@ -8,9 +8,11 @@
 
 #include "app/singleton.h"
 #include "engine/core/routine.h"
+#include "engine/render/sprite.h"
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,12 @@ class Utils : public Singleton<Utils> {
   static int GetNumberFromString(std::string_view text);
   // MD5 of the text in ASCII (non-ASCII characters become '?'), 32 upper-case hex digits.
   static std::string CreateMD5(std::string_view text);
+
+  // ---- downloads and pictures ----
+  // A picture of the packaged asset folder as a sprite over the whole texture (pivot at the
+  // centre, 100 pixels per unit), named after the file without its extension. Null (with an
+  // error naming the file) when the file is missing or not a picture.
+  static std::shared_ptr<engine::Sprite> GetSpriteFromStreamingAssetsFolder(const std::string& path);
 };
 
 }  // namespace chatgame

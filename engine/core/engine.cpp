@@ -56,6 +56,7 @@ void Engine::Step() {
   m_Clock->BeginFrame();
   Time::BeginFrame(m_Clock->Now());
 
+  RunPhase(FramePhase::PlatformEvents);
   Input::BeginFrame();
   RunPhase(FramePhase::Input);
 

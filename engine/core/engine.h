@@ -1,6 +1,7 @@
 // The frame loop. One frame, in this order (everything a test observes follows from it):
 //   1. time advances (the injected clock)
-//   2. input systems run (the window pumps events; Input takes this frame's touch)
+//   2. platform events are pumped (the window feeds touches and keys), Input takes this
+//      frame's touch, input systems run (UI events)
 //   3. fixed steps as due: FixedUpdate, fixed systems (physics step, then contacts),
 //      routines waiting for the fixed update
 //   4. Start of components switched on since the last frame, then Update
@@ -25,7 +26,7 @@ namespace engine {
 
 // Shutdown is not a frame phase: its systems run once in Engine::Shutdown, so modules
 // that keep per-run state (the tween list) drop it before the next run boots.
-enum class FramePhase { Input, FixedStep, Tweens, Layout, Draw, EndOfFrame, Shutdown };
+enum class FramePhase { PlatformEvents, Input, FixedStep, Tweens, Layout, Draw, EndOfFrame, Shutdown };
 
 struct EngineConfig {
   // Headless runs and tests use a fixed clock of `fixedFrameSeconds` per frame and run

@@ -1,0 +1,4 @@
+// HorizontalLayoutGroup lives with the other row/column groups.
+#pragma once
+
+#include "engine/ui/layout_group.h"

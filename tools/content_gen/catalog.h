@@ -1,0 +1,94 @@
+// The art and sound catalog (Resources/Art/catalog.json), read and checked once.
+// Every entry that survives reading is drawable: bad names are dropped, unknown
+// motifs, styles and recipes are kept with a neutral fallback and a warning.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/content_gen/color.h"
+
+namespace content_gen {
+
+struct PortraitEntry {
+  std::string name;
+  Rgba color;
+  std::string initial;
+  std::string motif;  // empty = initial only; unknown names were reset to empty
+};
+
+struct PictureEntry {
+  std::string name;
+  std::string motif;  // empty = neutral fallback drawing
+  std::string palette;
+};
+
+struct PhotoEntry {
+  std::string name;
+  std::vector<std::string> members;
+  std::string scene;  // empty = plain backdrop
+};
+
+struct ClassIconEntry {
+  std::string name;
+  std::string motif;
+  Rgba color;
+};
+
+struct AvatarEntry {
+  int id = 0;
+  Rgba color;
+  std::string initial;
+  std::string motif;
+};
+
+struct WallpaperEntry {
+  int id = 0;
+  std::string style;
+  std::vector<Rgba> colors;  // always 2 or 3
+};
+
+struct SoundEntry {
+  std::string name;
+  std::string recipe;
+};
+
+struct Catalog {
+  std::vector<PortraitEntry> portraits;
+  std::vector<PictureEntry> pictures;
+  std::vector<PhotoEntry> photos;
+  std::vector<ClassIconEntry> classIcons;
+  std::vector<AvatarEntry> avatars;
+  std::vector<WallpaperEntry> wallpapers;
+  std::vector<SoundEntry> sounds;
+  std::vector<SoundEntry> music;
+
+  const PortraitEntry* FindPortrait(const std::string& name) const;
+};
+
+struct CatalogReadResult {
+  bool readable = false;  // false: the file is missing or not a JSON object
+  Catalog catalog;
+  int errors = 0;
+  int warnings = 0;
+};
+
+CatalogReadResult ReadCatalog(const std::filesystem::path& path);
+
+// Names become file names: refused when empty, too long, or holding "/", "\",
+// ".." or control characters. Returns why, or an empty string when the name is fine.
+std::string WhyNameIsUnsafe(const std::string& name);
+
+// Known recipe vocabularies (the README lists the same).
+const std::vector<std::string>& PictureMotifNames();
+const std::vector<std::string>& PortraitMotifNames();
+const std::vector<std::string>& PaletteNames();
+const std::vector<std::string>& SceneNames();
+const std::vector<std::string>& WallpaperStyleNames();
+const std::vector<std::string>& SoundRecipeNames();
+const std::vector<std::string>& MusicRecipeNames();
+// Sound names the game asks for by name.
+const std::vector<std::string>& GameSoundNames();
+
+}  // namespace content_gen
