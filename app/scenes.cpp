@@ -5,6 +5,7 @@
 #include "app/loading.h"
 #include "app/scene_type.h"
 #include "app/transition_canvas.h"
+#include "data/data_manager.h"
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
@@ -41,6 +42,7 @@ void RegisterScenes() {
 }
 
 void RegisterPrefabs() {
+  RegisterDataPrefabs();
   engine::prefabs::Register("Prefabs/TransitionCanvas", TransitionCanvas::BuildTemplate);
   engine::prefabs::Register("Prefabs/ResourceManager", ResourceManager::BuildTemplate);
   RegisterHubPrefabs();
