@@ -1,6 +1,6 @@
 #include "hub/charm_view.h"
 
-#include "hub/charm_balance.h"
+#include "data/game_manager.h"
 #include "hub/effect_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -29,7 +29,7 @@ int CharmView::Value() const {
 
 void CharmView::SetValue(int value) { SetText(std::to_string(value)); }
 
-void CharmView::UpdateUI() { SetValue(StoredCharm()); }
+void CharmView::UpdateUI() { SetValue(GameManager::Instance()->Charm()); }
 
 void CharmView::SetText(std::string_view str) {
   if (numberText) numberText->SetText(str);

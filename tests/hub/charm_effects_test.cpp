@@ -1,4 +1,5 @@
 // Charm counters, the "+N" label and the coin burst, on an empty test scene.
+#include "data/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/display.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace chatgame {
 namespace {
@@ -30,7 +32,10 @@ class CharmEffects : public ::testing::Test {
     });
     testing_support::HarnessOptions options;
     options.startScene = kEffectsScene;
-    options.beforeBoot = [] { engine::Settings().SetInt("Charm", 120); };
+    options.beforeBoot = [] {
+      engine::Settings().SetInt("CurrentProgress", 3);  // not a first run
+      engine::Settings().SetInt("Charm", 120);
+    };
     return options;
   }
 
@@ -94,6 +99,18 @@ TEST_F(CharmEffects, UseEffectPopsALabelAndASoundOnEveryCounter) {
   EXPECT_EQ(SoundsPlayed() - before, 2);
   game.StepSeconds(0.25);
   EXPECT_TRUE(engine::render::Display::SaveScreenshot(std::string(CHATGAME_BINARY_DIR) + "/artifacts/charm_labels.png"));
+}
+
+TEST_F(CharmEffects, GainAndSpendPopTheirLabelsOnTheCounters) {
+  engine::Transform* counter = engine::FindGameObject("Counter")->transform();
+  GameManager::Instance()->GainCoin(10);
+  GameManager::Instance()->SpendCoin(20);
+  std::vector<std::string> texts;
+  for (auto* text : counter->gameObject()->GetComponentsInChildren<engine::Text>(true))
+    if (text->gameObject()->parentObject()->parentObject()->name() == "LoveEffect") texts.push_back(text->text());
+  EXPECT_EQ(texts, (std::vector<std::string>{"+10", "-20"}));
+  EXPECT_EQ(GameManager::Instance()->Charm(), 110);
+  EXPECT_EQ(Counter()->Value(), 120);  // the caller refreshes it when its effect ends
 }
 
 // A burst's life on the frame clock: spawned, then the first coin (no stagger) lands after
