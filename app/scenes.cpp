@@ -11,6 +11,8 @@
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
 #include "hub/hub_prefabs.h"
+#include "hub/main_scene.h"
+#include "hub/map_autoplay.h"
 
 namespace chatgame {
 
@@ -29,7 +31,8 @@ void registerPlaceholder(SceneType type, const char* name) {
 
 void RegisterScenes() {
   engine::SceneManager::Register(int(SceneType::Intro), "Loading", buildLoadingScene);
-  registerPlaceholder(SceneType::Main, "Main");
+  engine::SceneManager::Register(int(SceneType::Main), "Main", BuildMainScene);
+  RegisterMapAutoplay();
   registerPlaceholder(SceneType::Game, "Game");
   registerPlaceholder(SceneType::Test, "Test");
   registerPlaceholder(SceneType::DevScene, "DevScene");
