@@ -16,7 +16,7 @@ CharmView* BuildCharmView(engine::Transform* parent, const char* name) {
   kit::Fill(shadow->rectTransform(), -10);
   shadow->rectTransform()->SetAnchoredPosition({0, -6});
   shadow->raycastTarget = false;
-  auto* bg = kit::ImageNode(root, "Bg", style::kPill, style::kSecondary);
+  auto* bg = kit::ImageNode(root, "Bg", style::kPill, engine::Color::Hex(0xFFF0F4));
   kit::Fill(bg->rectTransform());
   bg->raycastTarget = false;
   hub_look::MakePill(bg, 96);

@@ -45,12 +45,14 @@ const Theme kThemes[] = {
 
 // ---- icon slots: a snake of four rows of three and one at the top ----
 const Vec2 kSlotPositions[kSlots] = {
-    {190, 150}, {520, 130}, {860, 190},    // row 1, left to right
-    {880, 470}, {560, 430}, {230, 470},    // row 2, back
-    {200, 760}, {520, 800}, {860, 760},    // row 3
-    {880, 1050}, {560, 1090}, {230, 1050}, // row 4, back
-    {430, 1310},
+    {190, 210}, {520, 190}, {860, 250},    // row 1, left to right
+    {880, 500}, {560, 470}, {230, 510},    // row 2, back
+    {200, 790}, {520, 820}, {860, 790},    // row 3
+    {880, 1060}, {560, 1090}, {230, 1060}, // row 4, back
+    {430, 1300},
 };
+// Covers start between rows 2 and 3.
+constexpr float kCoverLine = 690;
 
 Vec2 SlotPosition(int slot, bool mirrored) {
   Vec2 p = kSlotPositions[slot];  // NOLINT
@@ -149,16 +151,21 @@ void BuildScenery(RectTransform* page, const Theme& theme, bool mirrored) {
   }
   Decor(page, "SkyCloud", "map_cover_cloud", Color(1, 1, 1, 0.9f), {mx(160), 1430}, {300, 150});
   Decor(page, "SkyCloud", "map_cover_cloud", Color(1, 1, 1, 0.75f), {mx(700), 1480}, {220, 110});
-  // Rolling hills, back to front.
-  Decor(page, "Hill", style::kCircle, theme.hillBack, {mx(860), 620}, {1100, 620});
-  Decor(page, "Hill", style::kCircle, theme.hillBack, {mx(120), 940}, {1000, 560});
-  Decor(page, "Hill", style::kCircle, theme.hillFront, {mx(240), 120}, {1500, 760});
-  Decor(page, "Hill", style::kCircle, theme.hillFront, {mx(1000), 40}, {1100, 600});
-  Decor(page, "Meadow", "", theme.hillFront, {540, 20}, {1080, 60});
+  // Soft light spots over the sky (no sprite is blown up much: magnified pictures turn blocky).
+  const Vec2 bokeh[] = {{120, 980}, {980, 1120}, {700, 660}, {300, 1240}, {60, 420}, {1010, 560}};
+  for (int i = 0; i < 6; ++i)
+    Decor(page, "Glow", style::kCircle, Color(1, 1, 1, 0.32f), {mx(bokeh[i].x), bokeh[i].y}, Vec2(150, 150) * (0.7f + 0.12f * float(i % 3)));
+  // A meadow along the bottom: a band with a scalloped top, a lighter row of hills behind.
+  for (int i = 0; i < 4; ++i) Decor(page, "Hill", style::kCircle, theme.hillBack, {240 + 200.0f * float(i), 200}, {300, 260});
+  for (int i = 0; i < 5; ++i) Decor(page, "Bump", style::kCircle, theme.hillFront, {140 + 200.0f * float(i), 140}, {280, 220});
+  auto* meadow = kit::ImageNode(page, "Meadow", "", theme.hillFront);
+  meadow->rectTransform()->SetAnchors({0, 0}, {1, 140 / kPageH});
+  meadow->rectTransform()->SetSizeDelta({0, 0});
+  meadow->raycastTarget = false;
   struct Spot {
     float x, y, s;
   };
-  const Spot trees[] = {{360, 300, 1}, {740, 290, 0.8f}, {60, 640, 1.1f}, {1020, 620, 0.9f},
+  const Spot trees[] = {{360, 300, 1}, {740, 290, 0.8f}, {70, 390, 1.1f}, {1010, 400, 0.9f},
                             {380, 940, 0.9f}, {700, 930, 1}, {1010, 1250, 0.8f}, {90, 1290, 1}};
   for (auto t : trees) Tree(page, theme, {mx(t.x), t.y}, t.s);
   const Vec2 flowers[] = {{60, 60}, {1000, 330}, {660, 620}, {360, 1210}, {980, 880}};
@@ -229,7 +236,7 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
   question->gameObject()->SetActive(false);
 
   auto* badge = kit::ImageNode(root, "NumberBadge", style::kPill, Color::White());
-  kit::Place(badge->rectTransform(), {0.5f, 0}, {0, -44}, {96, 52});
+  kit::Place(badge->rectTransform(), {0.5f, 0}, {0, -26}, {96, 52});  // a plate on the icon's lower rim
   hub_look::MakePill(badge, 52);
   badge->raycastTarget = false;
   auto* number = kit::Label(badge->rectTransform(), "Number", "", 34, Color::Hex(0xA9A4BC));
@@ -272,10 +279,10 @@ void BuildMapPage(RectTransform* content, int index, int pages) {
   // The upper rows of the first page, then each half of the following pages.
   int first = index * kSlots + 1;
   if (index == 0) {
-    BuildCover(page, first + 6, 620, kPageH);
+    BuildCover(page, first + 6, kCoverLine, kPageH);
   } else {
-    BuildCover(page, first + 6, 620, kPageH);
-    BuildCover(page, first, 0, 620);
+    BuildCover(page, first + 6, kCoverLine, kPageH);
+    BuildCover(page, first, 0, kCoverLine);
   }
 }
 

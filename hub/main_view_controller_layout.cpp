@@ -113,13 +113,13 @@ void BuildBottomBar(MainViewController* view, RectTransform* screen) {
 // A rose speech bubble over the friends button: "再过N关解锁新好友".
 void BuildHint(MainViewController* view, RectTransform* screen) {
   auto* hint = kit::Node(screen, "Hint");
-  kit::Place(hint, {0, 0}, {28, kBottomHeight + 8}, {420, 76});
+  kit::Place(hint, {0, 0}, {28, kBottomHeight + 6}, {400, 64});
   auto* pill = kit::ImageNode(hint, "Bg", style::kPill, style::kPrimary);
   kit::Fill(pill->rectTransform());
-  hub_look::MakePill(pill, 76);
+  hub_look::MakePill(pill, 64);
   pill->raycastTarget = false;
   auto* tail = kit::ImageNode(hint, "Tail", style::kRound24, style::kPrimary);
-  kit::Place(tail->rectTransform(), {0, 0}, {72, -12}, {30, 30});
+  kit::Place(tail->rectTransform(), {0, 0}, {72, -10}, {26, 26});
   tail->rectTransform()->SetPivot({0.5f, 0.5f});
   tail->rectTransform()->SetLocalRotation(45);
   tail->SetType(engine::ImageType::Simple);
