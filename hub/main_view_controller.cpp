@@ -249,7 +249,9 @@ void MainViewController::OnClickRightArrow() {
 
 void MainViewController::OnScrollViewBeginDrag(const engine::PointerEventData& e) {
   engine::tweens::Kill(kScrollTweenId);  // the finger takes over from a running snap
-  m_StartTouchPoint = e.position;
+  // Where the finger went down: the drag threshold it crossed before this event is part
+  // of the swipe the player made.
+  m_StartTouchPoint = e.pressPosition;
 }
 
 void MainViewController::OnScrollViewEndDrag(const engine::PointerEventData& e) {

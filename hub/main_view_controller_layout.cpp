@@ -32,24 +32,18 @@ engine::Button* BarButton(engine::Transform* parent, const char* name, const cha
   kit::Place(root, {0, 0.5f}, {x - 80, 6}, {160, 200});
   auto* button = kit::IconButton(root, "Btn", icon, 112, Color::White(), colour);
   kit::Place(button->transform(), {0.5f, 1}, {0, -14});
-  // The whole column answers a tap, caption included.
-  auto* hit = root->gameObject()->AddComponent<engine::Image>();
-  hit->SetColor(Color::Clear());
-  auto* whole = root->gameObject()->AddComponent<engine::Button>();
-  whole->SetTargetGraphic(button->GetComponent<engine::Image>());
-  button->GetComponent<engine::Image>()->raycastTarget = false;
   auto* label = kit::Label(root, "Caption", caption, style::kCaptionSize, style::kText);
   label->rectTransform()->SetAnchors({0, 0}, {1, 0});
   label->rectTransform()->SetPivot({0.5f, 0});
   label->rectTransform()->SetSizeDelta({0, 48});
   label->rectTransform()->SetAnchoredPosition({0, 18});
   label->SetVerticalOverflow(engine::VerticalOverflow::Overflow);
-  return whole;
+  return button;
 }
 
+// The collection button's column (icon and caption) fades as one.
 engine::CanvasGroup* Faded(engine::Button* button) {
-  auto* group = button->gameObject()->AddComponent<engine::CanvasGroup>();
-  return group;
+  return button->transform()->parent()->gameObject()->AddComponent<engine::CanvasGroup>();
 }
 
 void BuildTopBar(MainViewController* view, RectTransform* screen) {
@@ -88,7 +82,7 @@ void BuildBottomBar(MainViewController* view, RectTransform* screen) {
   auto* friends = BarButton(bar, "FriendBtn", "icon_friends", "好友", Color::Hex(0x8EC5FF), 100);
   friends->onClick.Subscribe([view] { view->OnClickFriendBtn(); });
   auto* redDot = kit::ImageNode(friends->transform(), "NewFriendRedDot", "red_dot");
-  kit::Place(redDot->rectTransform(), {0.5f, 1}, {44, -10}, {40, 40});
+  kit::Place(redDot->rectTransform(), {1, 1}, {4, 4}, {40, 40});
   redDot->raycastTarget = false;
   redDot->gameObject()->SetActive(false);
   view->newFriendRedDot = redDot->gameObject();
