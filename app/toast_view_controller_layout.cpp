@@ -31,10 +31,9 @@ class ToastFitter : public engine::ContentSizeFitter {
 
 // The pill sprite with its ends scaled to a one-line toast's half height; taller toasts
 // keep the same generous corners.
-std::shared_ptr<engine::Sprite> pillSprite() {
+std::shared_ptr<engine::Sprite> pillSprite(float oneLine) {
   auto pill = ResourceManager::Instance()->GetSprite(style::kPill);
-  if (!pill || pill->border().empty()) return pill;
-  float oneLine = std::ceil(kTextSize * style::kLineHeight) + 2 * kPaddingY;
+  if (!pill || pill->border().empty() || oneLine <= 0) return pill;
   float ppu = 100.0f * pill->border().top / (oneLine * 0.5f);
   return engine::Sprite::Create(pill->texture(), pill->rect(), pill->pivot(), ppu, pill->border(), pill->name());
 }
@@ -54,7 +53,6 @@ ToastViewController* ToastViewController::Build(engine::RectTransform* canvas) {
   pill->SetPivot({0.5f, 0.5f});
   pill->SetAnchoredPosition({0, 0});
   auto* face = pill->gameObject()->AddComponent<engine::Image>();
-  face->SetSprite(pillSprite());
   face->SetType(engine::ImageType::Sliced);
   face->SetColor(kPillColor);
   auto* row = pill->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
@@ -67,6 +65,9 @@ ToastViewController* ToastViewController::Build(engine::RectTransform* canvas) {
 
   engine::Text* label = kit::Label(pill, "Text", "", kTextSize, style::kOnPrimaryText);
   label->SetVerticalOverflow(engine::VerticalOverflow::Overflow);
+  label->SetText("字");  // measures one line
+  face->SetSprite(pillSprite(label->preferredHeight() + 2 * kPaddingY));
+  label->SetText("");
 
   auto* toast = screen->gameObject()->AddComponent<ToastViewController>();
   toast->text = label;

@@ -34,6 +34,7 @@ class ToastTest : public ::testing::Test {
 
 TEST_F(ToastTest, FadesInStaysAndFadesOutInTheLowerThird) {
   ASSERT_NE(toast(), nullptr);
+  EXPECT_FALSE(game.Logged(" is null"));  // the pill sprite was found while the scene was built
   EXPECT_FALSE(shown());
   double start = now();
   ToastViewController::ShowWithText("关卡未解锁");
