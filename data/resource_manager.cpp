@@ -17,7 +17,7 @@ engine::GameObject* ResourceManager::BuildTemplate(engine::Transform* parent) {
   manager->loveEffect = engine::prefabs::Get("VFX/LoveEffect");
   // Scene builders ask for sprites before the new object wakes (it wakes when the build
   // ends), so the sheets are loaded with the template, not in Awake.
-  manager->LoadSheets();
+  if (!manager->m_SheetsLoaded) manager->LoadSheets();
   return object;
 }
 
