@@ -6,6 +6,9 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_store.h"
 
+#include <arpa/inet.h>
+
+#include <cctype>
 #include <cstdlib>
 
 namespace chatgame {
@@ -33,7 +36,9 @@ std::string hostOf(std::string_view url) {
 }
 
 bool isLoopback(const std::string& host) {
-  return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+  if (host == "localhost" || host == "::1") return true;
+  in_addr address{};
+  return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 }  // namespace
