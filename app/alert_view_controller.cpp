@@ -1,5 +1,6 @@
 #include "app/alert_view_controller.h"
 
+#include "app/screenshot_recorder.h"
 #include "app/view_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
@@ -38,6 +39,7 @@ AlertViewController* AlertViewController::ShowWithText(const std::string& str) {
   alert->gameObject()->SetActive(true);
   if (alert->textText) alert->textText->SetText(str);
   alert->transform()->SetAsLastSibling();
+  ScreenshotRecorder::Capture("AlertViewController");
   return alert;
 }
 

@@ -1,5 +1,6 @@
 #include "app/toast_view_controller.h"
 
+#include "app/screenshot_recorder.h"
 #include "app/utils.h"
 #include "app/view_manager.h"
 #include "engine/anim/tweens.h"
@@ -34,6 +35,7 @@ void ToastViewController::ShowWithText(const std::string& str, float span) {
   toast->transform()->SetAsLastSibling();
   toast->m_Span = span;
   toast->Init(str, span);
+  ScreenshotRecorder::Capture("ToastViewController", 12);  // once faded in
 }
 
 void ToastViewController::Init(const std::string& str, float span) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/common_screens.h"
+#include "app/view_controller.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui.h"
 #include "tests/support/game_harness.h"
@@ -19,6 +20,9 @@ inline int& behindClicks() {
   return clicks;
 }
 
+// A plain screen the view stack can push.
+struct SampleViewController : ViewController {};
+
 inline void BuildScreensScene(engine::Scene&) {
   engine::RectTransform* canvas = kit::CreateSceneCanvas();
   engine::RectTransform* home = kit::Node(canvas, "HomeView");
@@ -28,6 +32,10 @@ inline void BuildScreensScene(engine::Scene&) {
   hint->rectTransform()->SetAnchoredPosition({0, 300});
   engine::Button* behind = kit::PrimaryButton(home, "BehindBtn", "开始", {560, 150});
   behind->onClick.Subscribe([] { ++behindClicks(); });
+  engine::RectTransform* sample = kit::Screen(canvas, "SampleView");
+  kit::AddImage(sample, "", style::kBackground);
+  kit::TitleBar(sample, "样例");
+  sample->gameObject()->AddComponent<SampleViewController>();
   AddCommonScreens(canvas);
 }
 
