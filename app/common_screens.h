@@ -11,4 +11,8 @@ namespace chatgame {
 
 void AddCommonScreens(engine::RectTransform* canvas);
 
+// The demo bot's driver for the alert (it answers before any screen below it is looked
+// at, so the first RegisterScenes line calls this).
+void RegisterCommonScreens();
+
 }  // namespace chatgame

@@ -3,6 +3,7 @@
 #include "app/scenes.h"
 
 #include "app/alert_view_controller.h"
+#include "app/common_screens.h"
 #include "app/loading.h"
 #include "app/scene_type.h"
 #include "app/transition_canvas.h"
@@ -28,6 +29,7 @@ void registerPlaceholder(SceneType type, const char* name) {
 }  // namespace
 
 void RegisterScenes() {
+  RegisterCommonScreens();
   engine::SceneManager::Register(int(SceneType::Intro), "Loading", buildLoadingScene);
   registerPlaceholder(SceneType::Main, "Main");
   registerPlaceholder(SceneType::Game, "Game");

@@ -2,6 +2,7 @@
 // each button running and clearing only its own callback.
 #include "app/alert_view_controller.h"
 
+#include "app/autoplay.h"
 #include "app/view_controller.h"
 #include "engine/core/scene.h"
 #include "tests/app/app_screens_scene.h"
@@ -99,6 +100,18 @@ TEST_F(AlertTest, AYesCallbackThatAsksAgainKeepsTheCallbacksItSet) {
   EXPECT_EQ(ui.TextOf("TextText"), "真的要解锁吗");
   ASSERT_TRUE(ui.Tap("YesBtn"));
   EXPECT_EQ(second, 1);
+  EXPECT_FALSE(shown());
+}
+
+TEST_F(AlertTest, TheDemoBotAnswersAnAlertBeforeTouchingTheScreenBelow) {
+  int yes = 0;
+  Autoplay::Register("tapper-below", [](Autoplay::Context& bot) { bot.Tap(engine::FindGameObject("BehindBtn")); });
+  Autoplay::Start(0, false);
+  AlertViewController::ShowWithText("是否确认解锁")->onClickYesCallback = [&] { ++yes; };
+  game.StepSeconds(1);
+  Autoplay::Register("tapper-below", [](Autoplay::Context&) {});
+  Autoplay::Stop();
+  EXPECT_EQ(yes, 1);
   EXPECT_FALSE(shown());
 }
 
