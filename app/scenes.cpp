@@ -5,6 +5,7 @@
 #include "app/loading.h"
 #include "app/scene_type.h"
 #include "app/transition_canvas.h"
+#include "audio/audio_manager.h"
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
@@ -42,6 +43,7 @@ void RegisterScenes() {
 void RegisterPrefabs() {
   engine::prefabs::Register("Prefabs/TransitionCanvas", TransitionCanvas::BuildTemplate);
   engine::prefabs::Register("Prefabs/ResourceManager", ResourceManager::BuildTemplate);
+  engine::prefabs::Register("Prefabs/AudioManager", AudioManager::BuildTemplate);
 }
 
 }  // namespace chatgame
