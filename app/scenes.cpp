@@ -6,6 +6,7 @@
 #include "app/scene_type.h"
 #include "app/transition_canvas.h"
 #include "audio/audio_manager.h"
+#include "data/data_manager.h"
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
@@ -41,6 +42,7 @@ void RegisterScenes() {
 }
 
 void RegisterPrefabs() {
+  RegisterDataPrefabs();
   engine::prefabs::Register("Prefabs/TransitionCanvas", TransitionCanvas::BuildTemplate);
   engine::prefabs::Register("Prefabs/ResourceManager", ResourceManager::BuildTemplate);
   engine::prefabs::Register("Prefabs/AudioManager", AudioManager::BuildTemplate);

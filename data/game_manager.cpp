@@ -1,20 +1,153 @@
 #include "data/game_manager.h"
 
+#include "app/utils.h"
+#include "data/analytics_events.h"
+#include "data/check_in_time.h"
+#include "data/data_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/storage/settings_store.h"
+
+#include <algorithm>
+#include <ctime>
 
 namespace chatgame {
 
+namespace {
+constexpr const char* kCurrentProgress = "CurrentProgress";
+constexpr const char* kCharm = "Charm";
+constexpr const char* kLastCheckInTime = "LastCheckInTime";
+constexpr const char* kCheckInCount = "CheckInCount";
+constexpr const char* kWallpapers = "Wallpapers";
+constexpr const char* kAvatars = "Avatars";
+constexpr int kCheckInFriendId = 2;
+constexpr int kCheckInWallpaperId = 12;
+
+LevelData freshLevelData() {
+  LevelData data;
+  data.miniGameLevelNumber = 1;
+  return data;
+}
+}  // namespace
+
+GameManager::GameManager() : m_CurrentLevelData(freshLevelData()) {}
+
 void GameManager::Awake() {
   Singleton::Awake();
+  if (RegisteredInstance() != this) return;  // a second one neither registers nor persists
   engine::DontDestroyOnLoad(gameObject());
+  engine::Time::SetTargetFrameRate(60);
+  if (CurrentProgress() == 0) {
+    SetCharm(100);
+    SetCurrentProgress(1);
+  }
+  UnlockWallpaper(0);
+  UnlockAvatar(0);
 }
 
-int GameManager::CurrentProgress() const { return engine::Settings().GetInt("CurrentProgress"); }
-void GameManager::SetCurrentProgress(int value) { engine::Settings().SetInt("CurrentProgress", value); }
+// ---- store properties and charm ----
 
-void GameManager::StarGameByLevel(int level, bool loadScene) {
-  engine::log::Info("StarGameByLevel {} (loadScene {})", level, loadScene);
+int GameManager::CurrentProgress() const { return engine::Settings().GetInt(kCurrentProgress); }
+void GameManager::SetCurrentProgress(int value) { engine::Settings().SetInt(kCurrentProgress, value); }
+int GameManager::Charm() const { return engine::Settings().GetInt(kCharm); }
+void GameManager::SetCharm(int value) { engine::Settings().SetInt(kCharm, value); }
+int GameManager::CheckInCount() const { return engine::Settings().GetInt(kCheckInCount); }
+void GameManager::SetCheckInCount(int value) { engine::Settings().SetInt(kCheckInCount, value); }
+std::string GameManager::LastCheckInTime() const { return engine::Settings().GetString(kLastCheckInTime); }
+void GameManager::SetLastCheckInTime(const std::string& value) { engine::Settings().SetString(kLastCheckInTime, value); }
+
+bool GameManager::IsPlayingLastLevel() const {
+  return m_CurrentLevelData && m_CurrentLevelData->level == CurrentProgress();
+}
+
+void GameManager::PlayCharmChangeEffect(int delta) {}
+
+void GameManager::GainCoin(int value) {
+  PlayCharmChangeEffect(value);
+  SetCharm(Charm() + value);
+}
+
+void GameManager::SpendCoin(int value) {
+  PlayCharmChangeEffect(-value);
+  SetCharm(std::max(0, Charm() - value));
+}
+
+// ---- collections and friends ----
+
+bool GameManager::UnlockSkin(const char* key, int id) {
+  std::vector<int> owned = Utils::GetList<int>(key);
+  if (std::find(owned.begin(), owned.end(), id) != owned.end()) return false;
+  owned.push_back(id);
+  Utils::SetList(key, owned);
+  size_t count = Utils::GetList<int>(kWallpapers).size() + Utils::GetList<int>(kAvatars).size();
+  SendAnalyticsEvent("skin_unlock", {{"skin", std::to_string(count)}});
+  return true;
+}
+
+void GameManager::UnlockWallpaper(int id) { UnlockSkin(kWallpapers, id); }
+void GameManager::UnlockAvatar(int id) { UnlockSkin(kAvatars, id); }
+
+bool GameManager::ShouldShowRedDot() const {
+  int charm = Charm();
+  for (const FriendData& f : DataManager::Instance()->friendDatas)
+    if (f.progress < 0 && f.unlockType == FriendUnlockType::ByCharm && f.conditionValue <= charm) return true;
+  return false;
+}
+
+bool GameManager::IsFriendLocked(int id) const { return DataManager::Instance()->GetFriendProgress(id) == -1; }
+
+std::string GameManager::GetWallpaperPath(int ID) { return "Wallpapers/w" + std::to_string(ID) + ".jpg"; }
+
+// ---- daily check-in ----
+
+bool GameManager::ShouldPopDailyCheckIn() {
+  if (!engine::Settings().HasKey(kLastCheckInTime)) {
+    SetCheckInCount(0);
+    return true;
+  }
+  std::string stored = LastCheckInTime();
+  std::optional<std::time_t> last = ParseCheckInTime(stored);
+  if (!last) {
+    // A value we did not write (hand-edited, or damaged): offering the check-in is the
+    // kind outcome, and the next claim or close writes a good value.
+    engine::log::Error("Stored \"LastCheckInTime\" is not a date and time like 2026-12-23 14:05:00: '{}'; the check-in counts as due",
+                       stored);
+    return true;
+  }
+  double hours = std::difftime(std::time(nullptr), *last) / 3600.0;
+  engine::log::Info("Check in span: {}", hours);
+  return hours >= 24.0;
+}
+
+void GameManager::UpdateCheckInTime() { SetLastCheckInTime(FormatCheckInTime(std::time(nullptr))); }
+
+int GameManager::GetCurrentDailyRewardIdx() const {
+  int count = CheckInCount();
+  return ((count % 7) + 7) % 7;  // a damaged negative count still names a day
+}
+
+void GameManager::ClaimDailyReward(int idx) {
+  const auto& rewards = DataManager::Instance()->dailyRewardDatas;
+  if (idx < 0 || idx >= int(rewards.size())) {
+    engine::log::Error("ClaimDailyReward: day {} has no reward (the list holds {}); nothing is claimed", idx + 1,
+                       rewards.size());
+    return;
+  }
+  UpdateCheckInTime();
+  SetCheckInCount(CheckInCount() + 1);
+  const DailyRewardData& reward = rewards[size_t(idx)];
+  switch (reward.type) {
+    case DailyRewardType::CharmValue:
+      SetCharm(Charm() + reward.amount);
+      break;
+    case DailyRewardType::Friend:
+      // A later cycle must not send the friend's chats back to the start.
+      if (IsFriendLocked(kCheckInFriendId)) UnlockFriendByID(kCheckInFriendId);
+      break;
+    case DailyRewardType::Wallpaper:
+      UnlockWallpaper(kCheckInWallpaperId);
+      break;
+  }
 }
 
 }  // namespace chatgame

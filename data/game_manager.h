@@ -1,17 +1,101 @@
-// The player's progress and every launch and unlock rule.
+// The player's progress and every launch and unlock rule. Every property reads or writes
+// the settings store on each access (nothing is cached); the level being played and the
+// kind of the last game live in memory. Kept for the whole run.
+//
+// Sections: store properties and charm · collections · check-in (game_manager.cpp) ·
+// launches (game_manager_launch.cpp) · unlock and win rules (game_manager_rules.cpp)
 #pragma once
 
+#include "app/scene_type.h"
 #include "app/singleton.h"
+#include "chat/state_graph.h"
+#include "data/game_success_data.h"
+#include "data/gameplay_type.h"
+#include "data/level_data.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace chatgame {
 
+// What the win rules end with: whether the newest level was won, and what was earned.
+struct WinRulesResult {
+  bool newestLevelWon = false;
+  std::optional<GameSuccessData> gameSuccessData;
+};
+
 class GameManager : public Singleton<GameManager> {
  public:
-  int CurrentProgress() const;
+  GameManager();
+
+  // ---- store properties ----
+  int CurrentProgress() const;  // the newest map level the player may play
   void SetCurrentProgress(int value);
+  int Charm() const;
+  void SetCharm(int value);
+  int CheckInCount() const;
+  void SetCheckInCount(int value);
+
+  // ---- in memory ----
+  GameplayType prevGameType = GameplayType::Default;
+  bool IsNewFriendJustUnlocked = false;
+  // The level being played; null after a test launch.
+  const LevelData* CurrentLevelData() const { return m_CurrentLevelData ? &*m_CurrentLevelData : nullptr; }
+  bool IsPlayingLastLevel() const;
+
+  // ---- charm ----
+  void GainCoin(int value);
+  void SpendCoin(int value);  // never below 0
+
+  // ---- collections and friends ----
+  void UnlockWallpaper(int id);
+  void UnlockAvatar(int id);
+  bool ShouldShowRedDot() const;
+  bool IsFriendLocked(int id) const;
+  static std::string GetWallpaperPath(int ID);
+
+  // ---- daily check-in ----
+  bool ShouldPopDailyCheckIn();
+  void UpdateCheckInTime();
+  int GetCurrentDailyRewardIdx() const;
+  void ClaimDailyReward(int idx);
+
+  // ---- launches ----
   void StarGameByLevel(int level = 0, bool loadScene = true);
+  void StartFriendGame(const std::string& levelId, std::shared_ptr<StateGraph> stateGraph, int friendId);
+  void PlayTest(const std::string& Id, bool isFirstTimePlay);
+  void GoTo(SceneType sceneType);
+  void BackToMain();
+  void Replay();
+  std::pair<bool, int> IsCurrentGameAMiniGame() const;  // (is a mini-game, its scene or -1)
+
+  // ---- unlock and win rules ----
+  std::pair<bool, int> TryUnlockFriendByLevel();  // (unlocked, friend id or 0)
+  bool TrySpendCharmToUnlockFriendByID(int id);
+  void UnlockFriendByID(int id);
+  bool TryUnlockNewPhoto(const std::string& name);
+  void UnlockNewLevel();
+  bool TryUnlockNewLevel();
+  static std::string GetAnalyticLevelKey();
+  // Applied by the level driver when a level is won, in their order: friend progress;
+  // stop unless the newest level was won; level-earned wallpapers, then avatars; friend
+  // unlock; next level; group photo. A later unlock replaces an earlier one.
+  WinRulesResult ApplyWinRules();
 
   void Awake() override;
+
+ private:
+  std::string LastCheckInTime() const;
+  void SetLastCheckInTime(const std::string& value);
+  bool UnlockSkin(const char* key, int id);
+  void TransitionTo(int sceneIndex);
+  // The charm counters' change effect (CharmView::PlayUseEffect) plays here once the
+  // effects exist.
+  void PlayCharmChangeEffect(int delta);
+
+  std::optional<LevelData> m_CurrentLevelData;
 };
 
 }  // namespace chatgame
