@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "widgets/setup_view_controller.h"
 
 namespace chatgame {
 
@@ -39,6 +40,7 @@ void RegisterScenes() {
   registerPlaceholder(SceneType::PhysicsGame, "PhysicsGame");
   engine::SceneManager::Register(kLineDrawingScene, "LineGame", [](engine::Scene&) { engine::GameObject::Create("LineGame"); });
   engine::SceneManager::Register(kRedDotScene, "RedDotGame", [](engine::Scene&) { engine::GameObject::Create("RedDotGame"); });
+  RegisterSetupAutoplay();
 }
 
 void RegisterPrefabs() {

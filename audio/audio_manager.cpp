@@ -39,6 +39,14 @@ engine::GameObject* AudioManager::BuildTemplate(engine::Transform* parent) {
 
 void AudioManager::Awake() {
   if (!AwakeSingleton()) return;
+  Prepare();
+}
+
+// Also run by the first operation on a manager that has not woken yet: one asked for while
+// a scene is being built is handed out before its Awake.
+void AudioManager::Prepare() {
+  if (m_Prepared) return;
+  m_Prepared = true;
 
   // Open the output now rather than on the first sound, so a machine without a sound
   // device is found (and said) at start, not in the middle of a level.
@@ -95,6 +103,7 @@ bool AudioManager::ReadSetting(std::string_view key) {
 bool AudioManager::IsMusicOn() { return ReadSetting(kMusicKey); }
 
 void AudioManager::SetIsMusicOn(bool on) {
+  Prepare();
   engine::Settings().SetInt(kMusicKey, on ? 1 : 0);
   if (m_MusicSource) m_MusicSource->SetMute(!on);
 }
@@ -106,6 +115,7 @@ void AudioManager::SetIsSfxOn(bool on) { engine::Settings().SetInt(kSfxKey, on ?
 // ---- clips ----
 
 std::shared_ptr<engine::AudioClip> AudioManager::GetAudioClipByName(std::string_view name) {
+  Prepare();
   for (auto& clip : audioClips)
     if (clip && clip->name() == name) return clip;
   auto file = m_ClipFiles.find(name);
@@ -122,6 +132,7 @@ std::shared_ptr<engine::AudioClip> AudioManager::GetAudioClipByName(std::string_
 // ---- music ----
 
 void AudioManager::PlayMusic(std::string_view name) {
+  Prepare();
   auto clip = GetAudioClipByName(name);
   if (!clip) return logMissing(name);
   if (!m_MusicSource) return;
@@ -140,6 +151,7 @@ void AudioManager::PlayAudioByName(std::string_view name, bool loop) {
 }
 
 void AudioManager::PlayAudioByAudioClip(std::shared_ptr<engine::AudioClip> clip, bool loop) {
+  Prepare();
   if (!IsSfxOn() || !m_AudioSource) return;
   if (!clip) return engine::log::Error("AudioClip is null: (no clip given)");
   m_AudioSource->SetLoop(loop);
@@ -148,6 +160,7 @@ void AudioManager::PlayAudioByAudioClip(std::shared_ptr<engine::AudioClip> clip,
 }
 
 void AudioManager::PlayOneShotByName(std::string_view name, float pitch) {
+  Prepare();
   if (!IsSfxOn() || !m_AudioSource) return;
   auto clip = GetAudioClipByName(name);
   if (!clip) return logMissing(name);
@@ -156,15 +169,35 @@ void AudioManager::PlayOneShotByName(std::string_view name, float pitch) {
 }
 
 void AudioManager::PlayOneShotByAudioClip(std::shared_ptr<engine::AudioClip> clip) {
+  Prepare();
   if (!IsSfxOn() || !m_AudioSource) return;
   if (!clip) return engine::log::Error("AudioClip is null: (no clip given)");
   m_AudioSource->PlayOneShot(std::move(clip));
 }
 
 void AudioManager::StopPlayAudio() {
+  Prepare();
   if (m_AudioSource) m_AudioSource->Stop();
 }
 
-bool AudioManager::IsPlaying() const { return m_AudioSource && m_AudioSource->isPlaying(); }
+bool AudioManager::IsPlaying() {
+  Prepare();
+  return m_AudioSource && m_AudioSource->isPlaying();
+}
+
+engine::AudioSource* AudioManager::GetAudioSource() {
+  Prepare();
+  return m_AudioSource.get();
+}
+
+engine::AudioSource* AudioManager::GetMusicAudioSource() {
+  Prepare();
+  return m_MusicSource.get();
+}
+
+engine::AudioListener* AudioManager::GetAudioListener() {
+  Prepare();
+  return m_AudioListener.get();
+}
 
 }  // namespace chatgame

@@ -83,11 +83,11 @@ class AudioManager : public PrefabSingleton<AudioManager> {
   void PlayOneShotByAudioClip(std::shared_ptr<engine::AudioClip> clip);
   void StopPlayAudio();
   // Whether the effect source plays its main clip (one-shots do not count).
-  bool IsPlaying() const;
+  bool IsPlaying();
 
-  engine::AudioSource* GetAudioSource() const { return m_AudioSource.get(); }
-  engine::AudioSource* GetMusicAudioSource() const { return m_MusicSource.get(); }
-  engine::AudioListener* GetAudioListener() const { return m_AudioListener.get(); }
+  engine::AudioSource* GetAudioSource();
+  engine::AudioSource* GetMusicAudioSource();
+  engine::AudioListener* GetAudioListener();
 
   // The clip of that exact name (decoding its file on first use), or null without a log.
   std::shared_ptr<engine::AudioClip> GetAudioClipByName(std::string_view name);
@@ -98,6 +98,7 @@ class AudioManager : public PrefabSingleton<AudioManager> {
   static engine::GameObject* BuildTemplate(engine::Transform* parent);
 
  private:
+  void Prepare();
   bool ReadSetting(std::string_view key);
   void ScanClipFolder();
 
@@ -106,6 +107,7 @@ class AudioManager : public PrefabSingleton<AudioManager> {
   engine::Ref<engine::AudioListener> m_AudioListener;
   // Sound files not decoded yet, by clip name; an entry goes once it was tried.
   std::map<std::string, std::filesystem::path, std::less<>> m_ClipFiles;
+  bool m_Prepared = false;
 };
 
 }  // namespace chatgame

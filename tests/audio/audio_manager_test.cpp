@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/storage/settings_store.h"
@@ -60,6 +61,22 @@ TEST_F(AudioManagerTest, IsBuiltFromItsTemplateWithEffectSourceFirstAndALoopingM
   ASSERT_NE(manager->m_VoiceSampleClip, nullptr);
   EXPECT_EQ(manager->m_VoiceSampleClip->samples(), 1323000);
   EXPECT_EQ(manager, AudioManager::Instance());  // one per process
+}
+
+TEST_F(AudioManagerTest, WorksWhenFirstAskedForWhileASceneIsBuilt) {
+  engine::GameObject* screen = nullptr;
+  {
+    engine::BuildScope scope;  // as in a scene builder: nothing made here has woken yet
+    screen = engine::GameObject::Create("ChatView");
+    audio()->PlayMusic("背景音乐");
+    audio()->PlayOneShotByName("发消息");
+    EXPECT_TRUE(audio()->GetMusicAudioSource()->isPlaying());
+    EXPECT_EQ(audio()->GetAudioSource()->oneShotsPlaying(), 1);
+  }
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(audio()->gameObject()->GetComponents<engine::AudioSource>().size(), 2u) << "woken once, prepared once";
+  Step();
+  EXPECT_TRUE(audio()->GetMusicAudioSource()->isPlaying());
 }
 
 TEST_F(AudioManagerTest, EverySoundTheGameNamesIsAClip) {
