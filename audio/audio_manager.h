@@ -15,8 +15,10 @@
 // A file that cannot be decoded is logged once and reads as missing from then on.
 //
 // The voice recording of this manager (microphone, WAV files) is not built yet: its
-// constants and fields are here, `m_VoiceSampleClip` holds the silent placeholder clip,
-// and the recording operations will join this class (their cancel step goes in OnDisable).
+// constants and fields are here and `m_VoiceSampleClip` holds the silent placeholder clip.
+// The recording operations will join this class: their cancel step goes in OnDisable, and
+// the mixer group the microphone is monitored through ("Audio/AudioMixer", "Master") comes
+// with them, as the engine has no mixer asset yet.
 #pragma once
 
 #include "app/prefab_singleton.h"

@@ -46,7 +46,7 @@ class ButtonWidgets : public WidgetTest {
 TEST_F(ButtonWidgets, PressAndReleaseLeaveTheScaleExactlyAsBeforeEvenMidAnimation) {
   for (Kind kind : {Kind::Handler, Kind::My}) {
     for (bool hideWhileHeld : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "kind " << int(kind) << (hideWhileHeld ? ", hidden while held" : ", released"));
+      SCOPED_TRACE(testing::Message() << (kind == Kind::My ? "MyButton" : "ButtonHandler") << (hideWhileHeld ? ", hidden while held" : ", released"));
       engine::Button* button = MakeButton(kind);
       const Vec3 before{1.1f, 1.1f, 1};
       button->transform()->SetLocalScale(before);
@@ -58,13 +58,14 @@ TEST_F(ButtonWidgets, PressAndReleaseLeaveTheScaleExactlyAsBeforeEvenMidAnimatio
       EXPECT_LT(held, 1.05f) << "the press animation shrinks the button while held";
       EXPECT_GT(held, 0.55f) << "and is still running";
 
-      if (hideWhileHeld) {
-        button->transform()->parent()->gameObject()->SetActive(false);
-        game->Step();
-        button->transform()->parent()->gameObject()->SetActive(true);
-      }
+      engine::GameObject* holder = button->transform()->parent()->gameObject();
+      if (hideWhileHeld) holder->SetActive(false);  // its screen closes under the finger
       engine::Input::PointerUp(centerOf(button));
       game->Step();
+      if (hideWhileHeld) {
+        holder->SetActive(true);
+        game->Step();
+      }
       EXPECT_EQ(button->transform()->localScale(), before);
       game->StepSeconds(1.2);  // the animation's own tween must be gone, not land later
       EXPECT_EQ(button->transform()->localScale(), before);
