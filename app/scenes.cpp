@@ -2,6 +2,7 @@
 // Scenes whose screens do not exist yet are empty placeholders named after the scene.
 #include "app/scenes.h"
 
+#include "app/alert_view_controller.h"
 #include "app/loading.h"
 #include "app/scene_type.h"
 #include "app/transition_canvas.h"
@@ -48,6 +49,7 @@ void RegisterPrefabs() {
   engine::prefabs::Register("Prefabs/TransitionCanvas", TransitionCanvas::BuildTemplate);
   engine::prefabs::Register("Prefabs/ResourceManager", ResourceManager::BuildTemplate);
   engine::prefabs::Register("Prefabs/AudioManager", AudioManager::BuildTemplate);
+  engine::prefabs::Register("Prefabs/AlertViewController", AlertViewController::BuildTemplate);
 }
 
 }  // namespace chatgame
