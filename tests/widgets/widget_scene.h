@@ -4,7 +4,6 @@
 #pragma once
 
 #include "audio/audio_manager.h"
-#include "data/resource_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -26,27 +25,23 @@ inline constexpr int kWidgetScene = 90;
 
 class WidgetTest : public ::testing::Test {
  protected:
-  // Builds the test's screens under the scene's canvas; they wake once all is built.
+  // Builds the test's screens under the scene's canvas, inside the scene's build as a
+  // scene builder does: they wake once all is built.
   virtual void BuildScene(engine::RectTransform*) {}
 
   void SetUp() override { Boot({}); }
 
   void Boot(std::function<void()> beforeBoot) {
-    engine::SceneManager::Register(kWidgetScene, "WidgetTest", [this](engine::Scene&) { canvas = kit::CreateSceneCanvas(); });
+    engine::SceneManager::Register(kWidgetScene, "WidgetTest", [this](engine::Scene&) {
+      canvas = kit::CreateSceneCanvas();
+      BuildScene(canvas);
+    });
     testing_support::HarnessOptions options;
     options.startScene = kWidgetScene;
     options.beforeBoot = std::move(beforeBoot);
     game.reset();
     game.emplace(options);
     ui.emplace();
-    // Built after boot in a scope of its own, with the sprite sheets loaded first: a manager
-    // made inside the scene's own build has not woken (loaded its sheets) while the scene
-    // builds.
-    ResourceManager::Instance();
-    {
-      engine::BuildScope scope;
-      BuildScene(canvas);
-    }
     game->Step();
     for (const char* name : {"Button", "Tick"})
       audio()->audioClips.insert(audio()->audioClips.begin(), engine::AudioClip::Create(name, 22050 * 10, 1, 22050));
