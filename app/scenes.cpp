@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "hub/hub_prefabs.h"
 #include "widgets/setup_view_controller.h"
 
 namespace chatgame {
@@ -50,6 +51,7 @@ void RegisterPrefabs() {
   engine::prefabs::Register("Prefabs/ResourceManager", ResourceManager::BuildTemplate);
   engine::prefabs::Register("Prefabs/AlertViewController", AlertViewController::BuildTemplate);
   engine::prefabs::Register("Prefabs/AudioManager", AudioManager::BuildTemplate);
+  RegisterHubPrefabs();
 }
 
 }  // namespace chatgame
