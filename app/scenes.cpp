@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "hub/hub_prefabs.h"
 #include "widgets/setup_view_controller.h"
 
 namespace chatgame {
@@ -48,8 +49,9 @@ void RegisterPrefabs() {
   RegisterDataPrefabs();
   engine::prefabs::Register("Prefabs/TransitionCanvas", TransitionCanvas::BuildTemplate);
   engine::prefabs::Register("Prefabs/ResourceManager", ResourceManager::BuildTemplate);
-  engine::prefabs::Register("Prefabs/AudioManager", AudioManager::BuildTemplate);
   engine::prefabs::Register("Prefabs/AlertViewController", AlertViewController::BuildTemplate);
+  engine::prefabs::Register("Prefabs/AudioManager", AudioManager::BuildTemplate);
+  RegisterHubPrefabs();
 }
 
 }  // namespace chatgame
