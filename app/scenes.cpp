@@ -7,11 +7,14 @@
 #include "app/loading.h"
 #include "app/scene_type.h"
 #include "app/transition_canvas.h"
+#include "audio/audio_manager.h"
 #include "data/data_manager.h"
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "hub/hub_prefabs.h"
+#include "widgets/setup_view_controller.h"
 
 namespace chatgame {
 
@@ -41,6 +44,7 @@ void RegisterScenes() {
   registerPlaceholder(SceneType::PhysicsGame, "PhysicsGame");
   engine::SceneManager::Register(kLineDrawingScene, "LineGame", [](engine::Scene&) { engine::GameObject::Create("LineGame"); });
   engine::SceneManager::Register(kRedDotScene, "RedDotGame", [](engine::Scene&) { engine::GameObject::Create("RedDotGame"); });
+  RegisterSetupAutoplay();
 }
 
 void RegisterPrefabs() {
@@ -48,6 +52,8 @@ void RegisterPrefabs() {
   engine::prefabs::Register("Prefabs/TransitionCanvas", TransitionCanvas::BuildTemplate);
   engine::prefabs::Register("Prefabs/ResourceManager", ResourceManager::BuildTemplate);
   engine::prefabs::Register("Prefabs/AlertViewController", AlertViewController::BuildTemplate);
+  engine::prefabs::Register("Prefabs/AudioManager", AudioManager::BuildTemplate);
+  RegisterHubPrefabs();
 }
 
 }  // namespace chatgame
