@@ -15,17 +15,19 @@ engine::GameObject* ResourceManager::BuildTemplate(engine::Transform* parent) {
   auto* object = engine::GameObject::Create("ResourceManager", parent);
   auto* manager = object->AddComponent<ResourceManager>();
   manager->loveEffect = engine::prefabs::Get("VFX/LoveEffect");
+  // Scene builders ask for sprites before the new object wakes (it wakes when the build
+  // ends), so the sheets are loaded with the template, not in Awake.
+  if (!manager->m_SheetsLoaded) manager->LoadSheets();
   return object;
 }
 
 void ResourceManager::Awake() {
   if (!AwakeSingleton()) return;
-  LoadSheets();
+  if (!m_SheetsLoaded) LoadSheets();
 }
 
 void ResourceManager::LoadSheets() {
-  if (m_Loaded) return;
-  m_Loaded = true;
+  m_SheetsLoaded = true;
   sprites.clear();
   for (const char* sheet : kSheets) {
     auto loaded = engine::SpriteSheet::LoadResource(sheet);
@@ -35,8 +37,6 @@ void ResourceManager::LoadSheets() {
 }
 
 std::shared_ptr<engine::Sprite> ResourceManager::GetSprite(std::string_view name) const {
-  // A scene built before the manager woke (the first scene of a run) still finds its sprites.
-  const_cast<ResourceManager*>(this)->LoadSheets();
   for (auto& sprite : sprites)
     if (sprite && sprite->name() == name) return sprite;
   engine::log::Info(std::string(name) + " is null");

@@ -29,8 +29,8 @@ class ResourceManager : public PrefabSingleton<ResourceManager> {
   static engine::GameObject* BuildTemplate(engine::Transform* parent);
 
  private:
-  void LoadSheets();  // once
-  bool m_Loaded = false;
+  void LoadSheets();
+  bool m_SheetsLoaded = false;
 };
 
 }  // namespace chatgame
