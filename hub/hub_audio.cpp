@@ -1,11 +1,10 @@
 #include "hub/hub_audio.h"
 
-#include "engine/core/log.h"
+#include "audio/audio_manager.h"
 
 namespace chatgame::hub_audio {
 
-// The audio manager is not in the build yet: say what would play.
-void PlayOneShot(std::string_view name) { engine::log::Info("Sound: {}", name); }
-void PlayMusic(std::string_view name) { engine::log::Info("Music: {}", name); }
+void PlayOneShot(std::string_view name) { AudioManager::Instance()->PlayOneShotByName(name, 1.0f); }
+void PlayMusic(std::string_view name) { AudioManager::Instance()->PlayMusic(name); }
 
 }  // namespace chatgame::hub_audio

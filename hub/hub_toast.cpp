@@ -1,10 +1,11 @@
 #include "hub/hub_toast.h"
 
-#include "engine/core/log.h"
+#include "app/toast_view_controller.h"
+
+#include <string>
 
 namespace chatgame::hub_toast {
 
-// The toast screen is not in the build yet: the line says what the player would read.
-void Show(std::string_view text) { engine::log::Info("Toast: {}", text); }
+void Show(std::string_view text) { ToastViewController::ShowWithText(std::string(text)); }
 
 }  // namespace chatgame::hub_toast

@@ -1,8 +1,10 @@
 #include "hub/main_scene.h"
 
+#include "app/common_screens.h"
 #include "app/view_manager.h"
 #include "engine/core/game_object.h"
 #include "hub/main_view_controller.h"
+#include "widgets/setup_view_controller.h"
 #include "widgets/ui_kit.h"
 
 #include <vector>
@@ -25,6 +27,8 @@ void BuildMainScene(engine::Scene&) {
   BuildMainViewController(canvas);
   for (auto& build : screenBuilders())
     if (build) build(canvas);
+  BuildSetupView(canvas);
+  AddCommonScreens(canvas);  // toasts in front of every screen
   engine::GameObject::Create("MainScene")->AddComponent<MainScene>();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/transition_canvas.h"
 #include "app/utils.h"
+#include "app/view_manager.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
 #include "data/level_id.h"
@@ -24,6 +25,7 @@
 #include "hub/object_number.h"
 #include "hub/page.h"
 #include "sdk/pelagor_analytics.h"
+#include "widgets/setup_view_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,9 +298,7 @@ void MainViewController::StartNewestLevel() {
 
 void MainViewController::OnClickSetup() {
   PelagorAnalytics::Event("click_setting");
-  auto& push = MainMapLinks::Get().pushSettings;
-  if (push) push();
-  else hub_toast::Show(kNotThereYet);
+  ViewManager::Push<SetupViewController>();
 }
 
 void MainViewController::OnClickTestBtn() { PushUnderFade(MainMapLinks::Get().pushTestList, "test list"); }

@@ -1,5 +1,7 @@
 // Charm counters, the "+N" label and the coin burst, on an empty test scene.
+#include "audio/audio_manager.h"
 #include "data/game_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/display.h"
@@ -13,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,8 @@ class CharmEffects : public ::testing::Test {
 
   CharmEffects() : game(Options()) { game.Step(); }
 
-  int SoundsPlayed() const {
-    return int(std::count_if(game.logLines().begin(), game.logLines().end(),
-                             [](const std::string& l) { return l.find("扣除魅力值音效") != std::string::npos; }));
-  }
+  // One-shots still sounding on the effect source (the charm sound is longer than a frame).
+  static int SoundsPlaying() { return AudioManager::Instance()->GetAudioSource()->oneShotsPlaying(); }
   static int Labels() {
     int n = 0;
     for (auto* t : engine::FindObjectsOfType<engine::Transform>())
@@ -77,7 +76,9 @@ TEST_F(CharmEffects, LabelReadsTheSignedValueAndIsGoneTwoSecondsLater) {
   for (Case c : {Case{10, "+10"}, Case{-20, "-20"}, Case{0, "0"}}) {
     SCOPED_TRACE(c.text);
     auto* parent = engine::FindGameObject("Counter")->transform();
+    int sounding = SoundsPlaying();
     EffectManager::PlayLoveEffect(parent, c.value);
+    EXPECT_EQ(SoundsPlaying() - sounding, 1);  // gains and spends alike
     engine::Transform* label = parent->Find("LoveEffect");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->gameObject()->GetComponentInChildren<engine::Text>(true)->text(), c.text);
@@ -86,17 +87,16 @@ TEST_F(CharmEffects, LabelReadsTheSignedValueAndIsGoneTwoSecondsLater) {
     game.StepSeconds(0.2);
     EXPECT_EQ(Labels(), 0);
   }
-  EXPECT_EQ(SoundsPlayed(), 3);  // gains and spends alike
 }
 
 TEST_F(CharmEffects, UseEffectPopsALabelAndASoundOnEveryCounter) {
   auto* second = BuildCharmView(engine::FindWithTag("UICanvas")->transform(), "SecondCounter");
   kit::Place(second->transform(), {0, 1}, {48, -48});
   game.Step();
-  int before = SoundsPlayed();
+  int before = SoundsPlaying();
   CharmView::PlayUseEffect(10);
   EXPECT_EQ(Labels(), 2);
-  EXPECT_EQ(SoundsPlayed() - before, 2);
+  EXPECT_EQ(SoundsPlaying() - before, 2);
   game.StepSeconds(0.25);
   EXPECT_TRUE(engine::render::Display::SaveScreenshot(std::string(CHATGAME_BINARY_DIR) + "/artifacts/charm_labels.png"));
 }

@@ -1,6 +1,7 @@
 // The main map driven headless through the real input: icons from the level table and
 // progress, the friend hint, paging by arrows and drags, taps on levels, the hand-offs.
 #include "app/autoplay.h"
+#include "app/toast_view_controller.h"
 #include "data/game_manager.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/game_object.h"
@@ -48,7 +49,11 @@ std::string Icon(int level) {
 }
 MapIconComponent* IconOf(int level) { return engine::FindGameObject(Icon(level))->GetComponent<MapIconComponent>(); }
 float Position() { return Map()->scrollRect->horizontalNormalizedPosition(); }
-bool Toasted(const testing_support::GameHarness& game, const std::string& text) { return game.Logged("Toast: " + text); }
+// The toast on screen says `text` (its fade-in has begun this frame or before).
+bool Toasted(const testing_support::GameHarness&, const std::string& text) {
+  auto* toast = engine::FindObjectOfType<ToastViewController>();
+  return toast && toast->gameObject()->activeInHierarchy() && toast->text && toast->text->text() == text;
+}
 
 void Shot(const std::string& name) {
   EXPECT_TRUE(engine::render::Display::SaveScreenshot(std::string(CHATGAME_BINARY_DIR) + "/artifacts/" + name + ".png"));
@@ -72,7 +77,8 @@ TEST_F(MapTest, FirstLevelCountsDownToTheFirstFriendAndKeepsFriendsAndCollection
   game.ClearLog();
   ASSERT_TRUE(ui.Tap("FriendBtn"));
   EXPECT_TRUE(Toasted(game, "玩过第一关后解锁"));
-  game.ClearLog();
+  game.StepSeconds(2);
+  ASSERT_FALSE(Toasted(game, "玩过第一关后解锁"));
   ASSERT_TRUE(ui.Tap("CollectionBtnRight"));  // page 0: the collection button is on the right
   EXPECT_TRUE(Toasted(game, "玩过第一关后解锁"));
   EXPECT_EQ(game.activeSceneIndex(), 1);
