@@ -11,6 +11,7 @@
 #include "engine/ui/ui.h"
 #include "hub/main_map_links.h"
 #include "hub/main_view_controller.h"
+#include "hub/map_bubble.h"
 #include "hub/map_icon_component.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/ui_driver.h"
@@ -60,7 +61,7 @@ void Shot(const std::string& name) {
 }
 
 TEST_F(MapTest, Screenshots) {
-  for (int progress : {1, 6, 14}) {
+  for (int progress : {1, 6, 9, 14, 26}) {
     testing_support::GameHarness game(MapAt(progress));
     game.StepSeconds(1);
     Shot("main_map_progress_" + std::to_string(progress));
@@ -309,6 +310,43 @@ TEST_F(MapTest, SettingsSendsItsEventAndTheBotPressesStartOnceTheMapHasSettled) 
   Autoplay::Stop();
   ASSERT_TRUE(started);
   EXPECT_EQ(GameManager::Instance()->CurrentLevelData()->level, 3);
+}
+
+// Stored values the map cannot place: it opens anyway, on a page it has, with no bubble.
+TEST_F(MapTest, AProgressOutsideTheMapOpensOnAPageItHas) {
+  struct Case {
+    int progress;
+    int page;
+  };
+  for (Case c : {Case{-5, 0}, Case{99, 1}}) {
+    SCOPED_TRACE(c.progress);
+    testing_support::GameHarness game(MapAt(c.progress, 260, [c] { engine::Settings().SetInt("CurrentProgress", c.progress); }));
+    game.Step(2);
+    ASSERT_NE(Map(), nullptr);
+    EXPECT_EQ(MainViewController::m_CurrentPage, c.page);
+    EXPECT_FLOAT_EQ(Position(), float(c.page));
+    EXPECT_FALSE(game.IsActive("AvatarBubble"));
+  }
+}
+
+TEST_F(MapTest, TheBubbleShowsTheChosenAvatarAndFallsBackWhenItsPictureIsGone) {
+  testing_support::GameHarness game(MapAt(3, 260, [] { engine::Settings().SetInt("curAvatar", 3); }));
+  game.Step(2);
+  auto* avatar = engine::FindGameObject("UICanvas/MainView/Map/Content/AvatarBubble/Bubble/Avatar")->GetComponent<engine::Image>();
+  ASSERT_NE(avatar->sprite(), nullptr);
+  EXPECT_EQ(avatar->sprite()->name(), "3");
+  auto shown = avatar->sprite();
+  MapBubble::UpdateAll();
+  EXPECT_EQ(avatar->sprite(), shown);  // already showing it: not loaded again
+  engine::Settings().SetInt("curAvatar", 999);
+  MapBubble::UpdateAll();
+  ASSERT_NE(avatar->sprite(), nullptr);
+  EXPECT_EQ(avatar->sprite()->name(), "0");
+  // It sits on the current level.
+  auto bubble = engine::FindGameObject("AvatarBubble")->transform()->position();
+  auto icon = engine::FindGameObject(Icon(3))->transform()->position();
+  EXPECT_NEAR(bubble.x, icon.x, 0.5f);
+  EXPECT_NEAR(bubble.y, icon.y, 0.5f);
 }
 
 }  // namespace
