@@ -41,7 +41,12 @@ void CoinEffect::Start() {
   for (int i = 0; i < k_Amount; ++i) {
     engine::GameObject* made = coin ? coin.Instantiate(transform()) : nullptr;
     if (!made) {
+      // Nothing to fly: the caller still gets its onReached, so its counter counts up.
       engine::log::Error("CoinEffect: no coin template");
+      if (!m_IsFinishing) {
+        m_IsFinishing = true;
+        m_Finishing = StartRoutine(Finish());
+      }
       return;
     }
     made->SetActive(true);

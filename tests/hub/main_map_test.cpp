@@ -303,6 +303,7 @@ TEST_F(MapTest, SettingsSendsItsEventAndTheBotPressesStartOnceTheMapHasSettled) 
   game.Step(2);
   ASSERT_TRUE(ui.Tap("SetupBtn"));
   EXPECT_TRUE(game.Logged("click_setting"));
+  EXPECT_TRUE(game.IsActive("SetupView"));  // the bot closes it before it looks at the map
   Autoplay::Start(0, true);
   game.Step(5);
   EXPECT_EQ(game.activeSceneIndex(), 1);  // still settling
