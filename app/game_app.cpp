@@ -3,6 +3,7 @@
 #include "app/autoplay.h"
 #include "app/command_line.h"
 #include "app/scene_type.h"
+#include "app/screenshot_recorder.h"
 #include "engine/core/scene.h"
 #include "app/game_boot.h"
 #include "engine/core/engine.h"
@@ -56,6 +57,7 @@ int RunGame(int argc, char** argv) {
   options.startScene = cl.startScene;
   BootGame(options);
   auto& engine = engine::Engine::Instance();
+  if (!cl.screenshotsDir.empty()) ScreenshotRecorder::Start(cl.screenshotsDir);
   if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated");
   if (cl.exitAfterLevel > 0) {
     // Progress is stored the moment a level is won; the run ends once the player is back

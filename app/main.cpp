@@ -39,7 +39,7 @@ void Main::Init() {
   // 4. Creates the remote-settings manager in the first scene.
   RemoteSettingsManager::Instance()->OnRemoteDataReady.Subscribe(&Main::OnRemoteDataReady);
   // 5. The start-up report runs on the first scene's Utils.
-  Utils::Instance();
+  Utils::RunRoutine(Utils::RemoteLogging());
   // 6. The publisher SDK, where there is one (on Android, or the desktop ad simulator).
   if (PelagorForAndroid::IsSDKPlatform()) {
     try {

@@ -27,6 +27,10 @@ class ResourceManager : public PrefabSingleton<ResourceManager> {
   void Awake() override;
 
   static engine::GameObject* BuildTemplate(engine::Transform* parent);
+
+ private:
+  void LoadSheets();
+  bool m_SheetsLoaded = false;
 };
 
 }  // namespace chatgame
