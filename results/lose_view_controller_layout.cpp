@@ -40,8 +40,9 @@ LoseViewController* BuildLoseView(RectTransform* canvas) {
   auto* view = screen->gameObject()->AddComponent<LoseViewController>();
   kit::Dim(screen);
 
-  auto* card = ResultCard(screen, "Card", 900, 1060);
-  kit::Place(card, {0.5f, 0.5f}, {0, -20});
+  auto* card = kit::Card(screen, "Card", {900, 1060});
+  // Above the middle, so a toast (at 30 % of the height) never covers the buttons.
+  kit::Place(card, {0.5f, 0.5f}, {0, 120});
   text(card, "Title", "挑战失败", 64, style::kText, {0, 420}, {800, 120}, true);
   text(card, "Subtitle", "别灰心，换个回答再试一次吧", style::kNameSize, style::kSecondaryText, {0, 330}, {800, 60});
 

@@ -1,9 +1,11 @@
 // Puts the result screens into a scene.
 #include "results/result_screens.h"
 
+#include "app/common_screens.h"
 #include "app/view_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
+#include "hub/charm_view.h"
 #include "results/lose_view_controller.h"
 #include "results/win_view_controller.h"
 #include "widgets/style.h"
@@ -14,17 +16,6 @@ namespace chatgame {
 void AddResultScreens(engine::RectTransform* canvas) {
   BuildWinView(canvas);
   BuildLoseView(canvas);
-}
-
-engine::RectTransform* ResultCard(engine::RectTransform* parent, const char* name, float width, float height) {
-  engine::RectTransform* card = kit::Card(parent, name, {width, height});
-  auto* face = card->Find("Face")->GetComponent<engine::Image>();
-  face->SetFillCenter(false);
-  const float border = face->sprite() ? face->sprite()->border().left * 100.0f / face->sprite()->pixelsPerUnit() : 0;
-  auto* middle = kit::ImageNode(face->rectTransform(), "Middle", "", style::kNpcBubble);
-  kit::Fill(middle->rectTransform(), border);
-  middle->raycastTarget = false;
-  return card;
 }
 
 engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name, std::string_view label,
@@ -38,8 +29,8 @@ engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name
 }
 
 void AddCharmCounter(engine::RectTransform* screen) {
-  auto* slot = kit::Node(screen, "CharmSlot");
-  kit::Place(slot, {1, 1}, {-style::kSafeMargin, -style::kSafeMargin - 40}, {260, 104});
+  CharmView* counter = BuildCharmView(screen);
+  kit::Place(counter->transform(), {1, 1}, {-style::kSafeMargin, -style::kSafeMargin - 44});
 }
 
 void BuildResultsScene(engine::Scene&) {
@@ -55,6 +46,7 @@ void BuildResultsScene(engine::Scene&) {
                {560, 150});
   }
   AddResultScreens(canvas);
+  AddCommonScreens(canvas);
   ViewManager::Instance();
 }
 

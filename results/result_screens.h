@@ -26,10 +26,6 @@ void AddResultScreens(engine::RectTransform* canvas);
 WinViewController* BuildWinView(engine::RectTransform* canvas);
 LoseViewController* BuildLoseView(engine::RectTransform* canvas);
 
-// A white card (kit::Card) whose middle is drawn as a plain rectangle: the software
-// renderer garbles the texture of very large textured triangles.
-engine::RectTransform* ResultCard(engine::RectTransform* parent, const char* name, float width, float height);
-
 // A quiet button on a soft lilac pill (the way on without a video), centred at `at`.
 engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name, std::string_view label,
                                  engine::Vec2 at, engine::Color textColor, float width = 520);

@@ -78,8 +78,12 @@ void driveLose(Autoplay::Context& bot, LoseViewController& lose, Seen& seen) {
 
 void RegisterResultsAutoplay() {
   Autoplay::Register("results", [seen = Seen{}](Autoplay::Context& bot) mutable {
-    // A simulated ad plays out (or closes) by itself: wait for it to end.
-    if (engine::FindObjectOfType<SimulatedAdView>()) return;
+    // A simulated ad plays out (or closes) by itself: wait for it to end, then look at
+    // the screen again before choosing.
+    if (engine::FindObjectOfType<SimulatedAdView>()) {
+      seen.since = engine::Time::timeAsDouble();
+      return;
+    }
     if (auto* win = engine::FindObjectOfType<WinViewController>()) return driveWin(bot, *win, seen);
     if (auto* lose = engine::FindObjectOfType<LoseViewController>()) return driveLose(bot, *lose, seen);
   });

@@ -287,7 +287,7 @@ WinViewController* BuildWinView(RectTransform* canvas) {
   effect->gameObject()->SetActive(false);
   view->effect = effect->gameObject();
 
-  auto* card = ResultCard(screen, "Card", kCardWidth, kCardHeight);
+  auto* card = kit::Card(screen, "Card", {kCardWidth, kCardHeight});
   kit::Place(card, {0.5f, 0.5f}, {0, -40});
   view->title = text(card, "Title", "恭喜过关！", 64, style::kPrimary, {0, 600}, {860, 130}, true);
   buildPanels(card, *view);

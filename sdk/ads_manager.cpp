@@ -1,6 +1,7 @@
 // Reward videos and interstitials for the whole game, over the publisher SDK bridge.
 #include "sdk/ads_manager.h"
 
+#include "app/toast_view_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -12,10 +13,7 @@ namespace {
 
 constexpr const char* kNotReadyToast = "广告还没有准备好，请稍后再试";
 
-void showNotReadyToast() {
-  // TOAST: replaced by ToastViewController::ShowWithText once the toast screen lands.
-  engine::log::Info("Toast: {}", kNotReadyToast);
-}
+void showNotReadyToast() { ToastViewController::ShowWithText(kNotReadyToast, 1.5f); }
 
 }  // namespace
 

@@ -26,6 +26,8 @@ constexpr int kCodeRewarded = 1;
 constexpr int kCodeShown = 4;
 constexpr int kCodeShowFailed = 5;
 
+constexpr std::chrono::milliseconds kReportWait{500};
+
 }  // namespace
 
 PelagorSimulatedBackend::PelagorSimulatedBackend() : m_Worker([this] { WorkerLoop(); }) {
@@ -112,22 +114,22 @@ void PelagorSimulatedBackend::Show(Kind kind, const std::string& placementKey) {
   int flag = FlagOf(kind);
   if (!IsReady(kind)) {
     engine::log::Info("Pelagor simulator: nothing to show for \"{}\" yet", placementKey);
-    DeliverFromSdkThread(flag, kCodeShowFailed, "ad not ready");
+    Report(flag, kCodeShowFailed, "ad not ready");
     return;
   }
   // Shown: the ad is used up until the next one has loaded after it closes.
   SlotOf(kind).readyAt = std::numeric_limits<double>::infinity();
   float seconds = kind == Kind::RewardVideo ? kVideoSeconds : kInterstitialSeconds;
   m_View = SimulatedAdView::Open(kind, seconds, [this, kind](SimulatedAdView::Outcome outcome) { OnViewClosed(kind, outcome); });
-  DeliverFromSdkThread(flag, kCodeShown);
+  Report(flag, kCodeShown);
 }
 
 void PelagorSimulatedBackend::OnViewClosed(Kind kind, SimulatedAdView::Outcome outcome) {
   m_View = nullptr;
   SlotOf(kind).readyAt = now() + kLoadSeconds;  // the SDK loads the next one by itself
   switch (outcome) {
-    case SimulatedAdView::Outcome::Watched: DeliverFromSdkThread(FlagOf(kind), kCodeRewarded); break;
-    case SimulatedAdView::Outcome::ClosedEarly: DeliverFromSdkThread(FlagOf(kind), kCodeClosed); break;
+    case SimulatedAdView::Outcome::Watched: Report(FlagOf(kind), kCodeRewarded); break;
+    case SimulatedAdView::Outcome::ClosedEarly: Report(FlagOf(kind), kCodeClosed); break;
     case SimulatedAdView::Outcome::Gone: break;  // the game went away under the ad: nobody to tell
   }
 }
@@ -138,6 +140,14 @@ void PelagorSimulatedBackend::DeliverFromSdkThread(int flag, int code, std::stri
     m_Calls.push_back({flag, code, std::move(errorMsg)});
   }
   m_Wake.notify_one();
+}
+
+void PelagorSimulatedBackend::Report(int flag, int code, std::string errorMsg) {
+  DeliverFromSdkThread(flag, code, std::move(errorMsg));
+  // The call is made on the worker as the SDK makes it, but the frame waits the moment it
+  // takes: its result then reaches the game at the end of this frame on every machine, so
+  // headless runs play out the same however busy the machine is.
+  if (!WaitUntilDelivered(kReportWait)) engine::log::Warning("Pelagor simulator: the SDK thread is slow to report");
 }
 
 size_t PelagorSimulatedBackend::pendingCalls() const {

@@ -85,6 +85,8 @@ class PelagorSimulatedBackend : public PelagorDesktopBackend {
   void Load(Kind kind);
   void Show(Kind kind, const std::string& placementKey);
   void OnViewClosed(Kind kind, SimulatedAdView::Outcome outcome);
+  // A result of the simulator's own: made on the worker, waited for (briefly) here.
+  void Report(int flag, int code, std::string errorMsg = "");
   void WorkerLoop();
 
   // Main thread only.

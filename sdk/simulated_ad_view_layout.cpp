@@ -84,7 +84,7 @@ void BuildSimulatedAdViewLayout(SimulatedAdView& view) {
   view.countdownText = kit::Label(countdown, "Text", "3", style::kNameSize, engine::Color::White());
   view.countdownText->SetBold(true);
 
-  engine::Button* close = kit::IconButton(stage, "CloseBtn", "icon_close", 96, engine::Color::White(),
+  engine::Button* close = kit::IconButton(stage, "AdCloseBtn", "icon_close", 96, engine::Color::White(),
                                           engine::Color(1, 1, 1, 0.16f));
   kit::Place(close->transform(), {1, 1}, {-style::kSafeMargin, -style::kSafeMargin - 24});
   engine::Ref<SimulatedAdView> self(&view);

@@ -52,11 +52,12 @@ TEST_F(LoseViewTest, VideoClosedEarlyOrNotReadyKeepsTheScreen) {
   auto* sim = BootResults(50);
   OpenLose();
   ASSERT_TRUE(ui.Tap(kAd));  // nothing loaded yet: the toast
-  EXPECT_TRUE(game->Logged("广告还没有准备好，请稍后再试"));
+  EXPECT_EQ(ui.TextOf("ToastView"), "广告还没有准备好，请稍后再试");
+  EXPECT_TRUE(game->IsActive("ToastView"));
   game->StepSeconds(1);
   ASSERT_TRUE(ui.Tap(kAd));
   game->StepSeconds(1);
-  ASSERT_TRUE(ui.Tap("CloseBtn"));
+  ASSERT_TRUE(ui.Tap("AdCloseBtn"));
   ASSERT_TRUE(sim->WaitUntilDelivered());
   game->StepSeconds(0.5);
   EXPECT_EQ(game->activeSceneIndex(), results_test::kResultsScene);

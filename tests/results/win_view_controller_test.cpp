@@ -167,7 +167,7 @@ TEST_F(WinVideoTest, VideoClosedEarlyPaysNothingAndLeavesThePointerFrozen) {
   auto* win = OpenWin(std::nullopt);
   ASSERT_TRUE(ui.Tap("AdBtn"));
   game->StepSeconds(1);
-  ASSERT_TRUE(ui.Tap("CloseBtn"));
+  ASSERT_TRUE(ui.Tap("AdCloseBtn"));
   ASSERT_TRUE(sim->WaitUntilDelivered());
   game->Step();
   EXPECT_EQ(Charm(), 100);
@@ -221,7 +221,8 @@ TEST_F(WinViewTest, NoVideoReadyLeavesThePointerSwinging) {
   ASSERT_TRUE(ui.Tap("AdBtn"));
   EXPECT_TRUE(win->isPointerSwinging());
   EXPECT_TRUE(game->IsActive("PreClaim"));
-  EXPECT_TRUE(game->Logged("广告还没有准备好，请稍后再试"));
+  EXPECT_EQ(ui.TextOf("ToastView"), "广告还没有准备好，请稍后再试");
+  EXPECT_TRUE(game->IsActive("ToastView"));
   EXPECT_EQ(Charm(), 100);
 }
 

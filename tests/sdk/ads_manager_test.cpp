@@ -4,6 +4,7 @@
 #include "tests/sdk/sdk_test_support.h"
 
 #include "engine/core/game_object.h"
+#include "tests/support/ui_driver.h"
 
 namespace {
 
@@ -51,7 +52,12 @@ TEST_F(AdsManagerTest, NotReadyRequestShowsTheToastAndStillReplacesTheCallback) 
   java->calls.clear();
   EXPECT_FALSE(ads().TryShowRewardAd("rv_chat", [&] { ++second; }));
   EXPECT_EQ(java->Methods(), std::vector<std::string>{"videoIsReady"});  // nothing shown
-  EXPECT_TRUE(game->Logged("广告还没有准备好，请稍后再试"));
+  testing_support::UiDriver ui;
+  EXPECT_EQ(ui.TextOf("ToastView"), "广告还没有准备好，请稍后再试");
+  game->StepSeconds(1.4);
+  EXPECT_TRUE(game->IsActive("ToastView"));
+  game->StepSeconds(0.4);  // 1.5 s shown, then a 0.1 s fade
+  EXPECT_FALSE(game->IsActive("ToastView"));
   // The first video closes with its reward after the second request: the newest callback runs.
   Fire(1003, 1);
   EXPECT_EQ(first, 0);

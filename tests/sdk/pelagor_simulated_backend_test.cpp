@@ -83,7 +83,7 @@ TEST_F(SimulatedBackendTest, VideoClosedEarlyGrantsNothing) {
   game->StepSeconds(1);
   ASSERT_TRUE(RewardRequest());
   game->StepSeconds(1);
-  ASSERT_TRUE(ui.Tap("CloseBtn"));
+  ASSERT_TRUE(ui.Tap("AdCloseBtn"));
   Deliver();
   EXPECT_EQ(sim->showingView(), nullptr);
   EXPECT_EQ(video, (Events{{AdEvent::AdEventShowSuccess, false}, {AdEvent::AdEventClose, false}}));
