@@ -5,6 +5,7 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/ui/ui.h"
+#include "hub/charm_view.h"
 #include "results/arrow.h"
 #include "widgets/ui_kit.h"
 
@@ -86,6 +87,9 @@ TEST_F(WinViewTest, PhotoAndFriendPanelsNameWhatWasUnlocked) {
   ASSERT_NE(ImageOf("FriendAvatarImage")->sprite(), nullptr);
   EXPECT_EQ(ImageOf("FriendAvatarImage")->sprite()->name(), "阿杰");
   EXPECT_EQ(ui.TextOf("FriendNameText"), "阿杰");
+  // The friends list is not in this scene: the player is told where to find the friend.
+  ASSERT_TRUE(ui.Tap("UICanvas/WinView/Card/Panels/FriendPanel/TowardBtn"));
+  EXPECT_EQ(ui.TextOf("ToastView"), "回到主页后可以在好友里查看哦");
 }
 
 TEST_F(WinViewTest, UnlockCountsDownThreeSecondsBeforeContinueAppears) {
@@ -155,8 +159,14 @@ TEST_F(WinVideoTest, VideoWatchedWithThePointerOnFivePaysFifty) {
   EXPECT_EQ(ui.TextOf("UpperLoveAmountText"), "+50");
   EXPECT_FALSE(game->IsActive("PreClaim"));
   EXPECT_TRUE(ui.IsVisible("PostContinueBtn"));
-  game->StepSeconds(1);
+  // Coins fly into the counter, which then counts up to the new balance.
+  auto* counter = engine::FindObjectOfType<chatgame::CharmView>();
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->Value(), 100);
+  game->StepSeconds(0.5);
   ui.Screenshot("win_reward_claimed");
+  game->StepSeconds(2.5);
+  EXPECT_EQ(counter->Value(), 150);
   // Continuing after the claim pays nothing more.
   ASSERT_TRUE(ui.Tap("PostContinueBtn"));
   EXPECT_TRUE(ReachesMainMap());
