@@ -115,23 +115,23 @@ void buildPanels(RectTransform* card, WinViewController& view) {
 
   auto* photo = panel(panels, view, WinTargetType::Photo, "PhotoPanel");
   auto* photoFrame = kit::Node(photo, "PhotoFrame");
-  kit::Place(photoFrame, {0.5f, 0.5f}, {0, 70}, {496, 336});
+  kit::Place(photoFrame, {0.5f, 0.5f}, {0, 30}, {616, 416});
   kit::AddImage(photoFrame, style::kRound24, style::kHairline)->raycastTarget = false;
   view.photoImage = kit::ImageNode(photoFrame, "PhotoImage", "", Color::White());
   kit::Fill(view.photoImage->rectTransform(), 8);
   view.photoImage->raycastTarget = false;
-  view.photoText = text(photo, "PhotoText", "", style::kNameSize, style::kText, {0, -130}, {820, 70});
-  towardButton(photo, &view, -220);
+  view.photoText = text(photo, "PhotoText", "", style::kNameSize, style::kText, {0, -222}, {820, 70});
+  towardButton(photo, &view, -320);
 
   auto* friendPanel = panel(panels, view, WinTargetType::Friend, "FriendPanel");
   auto* portraitFrame = kit::Node(friendPanel, "PortraitFrame");
-  kit::Place(portraitFrame, {0.5f, 0.5f}, {0, 80}, {296, 296});
+  kit::Place(portraitFrame, {0.5f, 0.5f}, {0, 50}, {356, 356});
   kit::AddImage(portraitFrame, style::kRound48, style::kHairline)->raycastTarget = false;
   view.friendAvatarImage = kit::ImageNode(portraitFrame, "FriendAvatarImage", "", Color::White());
   kit::Fill(view.friendAvatarImage->rectTransform(), 8);
   view.friendAvatarImage->raycastTarget = false;
-  view.friendNameText = text(friendPanel, "FriendNameText", "", style::kTitleSize, style::kText, {0, -115}, {800, 100}, true);
-  towardButton(friendPanel, &view, -235);
+  view.friendNameText = text(friendPanel, "FriendNameText", "", style::kTitleSize, style::kText, {0, -200}, {800, 100}, true);
+  towardButton(friendPanel, &view, -310);
 }
 
 // The dial's segments are trigger colliders named by their multiple; the pointer's tip is

@@ -96,6 +96,7 @@ TEST_F(SimulatedBackendTest, InterstitialReportsShownThenCloseAndEndsByItself) {
   ASSERT_NE(sim->showingView(), nullptr);
   Deliver();
   EXPECT_EQ(interstitial, std::vector<AdEvent>{AdEvent::AdEventShowSuccess});
+  ui.Screenshot("simulated_interstitial");
   game->StepSeconds(PelagorSimulatedBackend::kInterstitialSeconds);
   Deliver();
   EXPECT_EQ(interstitial, (std::vector<AdEvent>{AdEvent::AdEventShowSuccess, AdEvent::AdEventClose}));
