@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace engine {
+class Scene;
+}
+
 namespace chatgame {
 
 class Loading : public engine::Behaviour {
@@ -21,5 +25,8 @@ class Loading : public engine::Behaviour {
     if (progressBar) progressBar(value);
   }
 };
+
+// The loading scene: a soft splash with the game's name and the load bar (loading_layout.cpp).
+void BuildLoadingScene(engine::Scene& scene);
 
 }  // namespace chatgame

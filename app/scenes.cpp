@@ -8,6 +8,8 @@
 #include "app/scene_type.h"
 #include "app/transition_canvas.h"
 #include "audio/audio_manager.h"
+#include "chat/chat_autoplay.h"
+#include "chat/game_scene.h"
 #include "data/data_manager.h"
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
@@ -16,17 +18,12 @@
 #include "hub/hub_prefabs.h"
 #include "hub/main_scene.h"
 #include "hub/map_autoplay.h"
-#include "results/results_autoplay.h"
+#include "results/result_screens.h"
 #include "widgets/setup_view_controller.h"
 
 namespace chatgame {
 
 namespace {
-
-void buildLoadingScene(engine::Scene&) {
-  auto* object = engine::GameObject::Create("Loading");
-  object->AddComponent<Loading>();
-}
 
 void registerPlaceholder(SceneType type, const char* name) {
   engine::SceneManager::Register(int(type), name, [name](engine::Scene&) { engine::GameObject::Create(name); });
@@ -36,11 +33,11 @@ void registerPlaceholder(SceneType type, const char* name) {
 
 void RegisterScenes() {
   RegisterCommonScreens();
-  engine::SceneManager::Register(int(SceneType::Intro), "Loading", buildLoadingScene);
+  engine::SceneManager::Register(int(SceneType::Intro), "Loading", BuildLoadingScene);
   engine::SceneManager::Register(int(SceneType::Main), "Main", BuildMainScene);
   RegisterMapAutoplay();
-  RegisterResultsAutoplay();
-  registerPlaceholder(SceneType::Game, "Game");
+  RegisterResultScreens();
+  engine::SceneManager::Register(int(SceneType::Game), "Game", BuildGameScene);
   registerPlaceholder(SceneType::Test, "Test");
   registerPlaceholder(SceneType::DevScene, "DevScene");
   registerPlaceholder(SceneType::DevSelectionScene, "DevSelectionScene");
@@ -50,6 +47,7 @@ void RegisterScenes() {
   engine::SceneManager::Register(kLineDrawingScene, "LineGame", [](engine::Scene&) { engine::GameObject::Create("LineGame"); });
   engine::SceneManager::Register(kRedDotScene, "RedDotGame", [](engine::Scene&) { engine::GameObject::Create("RedDotGame"); });
   RegisterSetupAutoplay();
+  RegisterChatAutoplay();
 }
 
 void RegisterPrefabs() {

@@ -37,6 +37,7 @@ void ResourceManager::LoadSheets() {
 }
 
 std::shared_ptr<engine::Sprite> ResourceManager::GetSprite(std::string_view name) const {
+  if (!m_SheetsLoaded) const_cast<ResourceManager*>(this)->LoadSheets();
   for (auto& sprite : sprites)
     if (sprite && sprite->name() == name) return sprite;
   engine::log::Info(std::string(name) + " is null");

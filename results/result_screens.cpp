@@ -3,10 +3,12 @@
 
 #include "app/common_screens.h"
 #include "app/view_manager.h"
+#include "chat/game_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
 #include "hub/charm_view.h"
 #include "results/lose_view_controller.h"
+#include "results/results_autoplay.h"
 #include "results/win_view_controller.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
@@ -16,6 +18,11 @@ namespace chatgame {
 void AddResultScreens(engine::RectTransform* canvas) {
   BuildWinView(canvas);
   BuildLoseView(canvas);
+}
+
+void RegisterResultScreens() {
+  SetResultScreensBuilder(AddResultScreens);
+  RegisterResultsAutoplay();
 }
 
 engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name, std::string_view label,

@@ -23,6 +23,8 @@ class WinViewController;
 class LoseViewController;
 
 void AddResultScreens(engine::RectTransform* canvas);
+// At boot: the game scene adds the result screens, and the demo bot drives them.
+void RegisterResultScreens();
 WinViewController* BuildWinView(engine::RectTransform* canvas);
 LoseViewController* BuildLoseView(engine::RectTransform* canvas);
 

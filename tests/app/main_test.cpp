@@ -43,8 +43,13 @@ TEST_F(MainTest, RemoteHaltStopsTheLevelDriverOnlyForOne) {
     Main::OnRemoteDataReady(c.settings);
     Step();
     EXPECT_EQ(bool(driver), c.driverSurvives) << c.settings.dump();
-    if (c.line) EXPECT_EQ(lines.back(), c.line);
-    else EXPECT_TRUE(lines.empty());
+    auto said = [&](std::string_view prefix) {
+      for (auto& l : lines)
+        if (l.rfind(prefix, 0) == 0) return l;
+      return std::string();
+    };
+    if (c.line) EXPECT_EQ(said("RemoteSettings:"), c.line);
+    else EXPECT_EQ(said("RemoteSettings:"), "");
     if (driver) engine::Destroy(driver.get());
     Step();
   }

@@ -1,0 +1,147 @@
+// The chat screen's bottom bar: white, hairline on top, the idle input row while the other
+// side talks, and the reply groups: Default (stacked), Row (two side by side) and Matrix
+// (2 × 2). The bar fits its height to what it shows.
+#include "chat/game_view_controller.h"
+#include "chat/game_view_controller_layout.h"
+#include "chat/reply_button_animation.h"
+#include "data/resource_manager.h"
+#include "engine/core/game_object.h"
+#include "widgets/style.h"
+#include "widgets/ui_kit.h"
+
+#include <string>
+
+namespace chatgame {
+
+namespace {
+
+constexpr float kBarPadding = style::kSafeMargin;
+constexpr float kSpacing = style::kSpace3;
+constexpr float kWideWidth = style::kCanvasWidth - 2 * kBarPadding;
+constexpr float kHalfWidth = (kWideWidth - kSpacing) / 2;
+
+// The pill sprite with its ends fully round at `height`.
+std::shared_ptr<engine::Sprite> pillFor(float height) {
+  auto pill = ResourceManager::Instance()->GetSprite(style::kPill);
+  if (!pill || pill->border().empty() || height <= 0) return pill;
+  float ppu = 100.0f * pill->border().top / (height * 0.5f);
+  return engine::Sprite::Create(pill->texture(), pill->rect(), pill->pivot(), ppu, pill->border(), pill->name());
+}
+
+// One reply button: the button itself (laid out by its group), and its visual, the one
+// child that pops in and bobs.
+engine::GameObject* replyButton(engine::Transform* group, const std::string& name, float height,
+                                GameViewController& view, int index) {
+  auto* root = kit::Node(group, name);
+  root->SetSizeDelta({kHalfWidth, height});
+  auto* element = root->gameObject()->AddComponent<engine::LayoutElement>();
+  element->SetPreferredHeight(height);
+  element->SetFlexibleWidth(1);
+
+  auto* visual = kit::Node(root, "Visual");
+  kit::Fill(visual);
+  visual->gameObject()->AddComponent<ReplyButtonAnimation>();
+  auto* shadow = kit::ImageNode(visual, "Shadow", style::kShadow, engine::Color(1, 0.44f, 0.57f, 0.30f));
+  kit::Fill(shadow->rectTransform(), -12);
+  shadow->rectTransform()->SetAnchoredPosition({0, -8});
+  shadow->raycastTarget = false;
+  auto* face = kit::ImageNode(visual, "Face", "", style::kPrimary);
+  face->SetSprite(pillFor(height));
+  face->SetType(engine::ImageType::Sliced);
+  kit::Fill(face->rectTransform());
+  auto* label = kit::Label(visual, "Text", "", style::kButtonSize, style::kOnPrimaryText);
+  kit::Fill(label->rectTransform());
+  label->rectTransform()->SetOffsetMin({40, 12});
+  label->rectTransform()->SetOffsetMax({-40, -12});
+  label->SetBold(true);
+  label->SetLineSpacing(1);
+  label->SetBestFit(true);
+  label->SetBestFitRange(style::kButtonSize, style::kButtonMaxSize);
+
+  auto* button = root->gameObject()->AddComponent<engine::Button>();
+  button->SetTargetGraphic(face);
+  GameViewController* v = &view;
+  button->onClick.Subscribe([v, index] {
+    switch (index) {
+      case 0: v->OnClickBtnA(); break;
+      case 1: v->OnClickBtnB(); break;
+      case 2: v->OnClickBtnC(); break;
+      default: v->OnClickBtnD(); break;
+    }
+  });
+  view.allBtns.emplace_back(root->gameObject());
+  return root->gameObject();
+}
+
+engine::RectTransform* groupNode(engine::Transform* bar, const char* name, GameViewController& view, GameBtnGroupType type) {
+  auto* group = kit::Node(bar, name);
+  view.btnGroupDatas.push_back({type, group->gameObject()});
+  return group;
+}
+
+}  // namespace
+
+engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewController& view) {
+  auto* bar = kit::Node(screen, "Bottom");
+  kit::BottomBar(bar, style::kBottomBarMinHeight);
+  kit::AddImage(bar, "", style::kTitleBar);
+  auto* column = bar->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetPadding({kBarPadding, kBarPadding, 36, 44});
+  column->SetSpacing(kSpacing);
+  column->SetChildControlSize(true, true);
+  column->SetChildForceExpand(true, false);
+  bar->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+
+  auto* hairline = kit::ImageNode(bar, "Hairline", "", style::kHairline);
+  hairline->raycastTarget = false;
+  hairline->gameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+  hairline->rectTransform()->SetAnchors({0, 1}, {1, 1});
+  hairline->rectTransform()->SetPivot({0.5f, 0});
+  hairline->rectTransform()->SetSizeDelta({0, 2});
+  hairline->rectTransform()->SetAnchoredPosition({0, 0});
+
+  // The idle row: an input field and a send button, as in any messenger, while there is
+  // nothing to answer.
+  auto* input = kit::Node(bar, "InputRow");
+  input->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(112);
+  auto* field = kit::ImageNode(input, "Field", "", style::kBackground);
+  field->SetSprite(pillFor(112));
+  field->SetType(engine::ImageType::Sliced);
+  field->raycastTarget = false;
+  kit::Fill(field->rectTransform());
+  field->rectTransform()->SetOffsetMax({-136, 0});
+  auto* send = kit::ImageNode(input, "Send", style::kCircle, style::kPrimary);
+  kit::Place(send->rectTransform(), {1, 0.5f}, {0, 0}, {112, 112});
+  send->raycastTarget = false;
+  auto* sendIcon = kit::ImageNode(send->rectTransform(), "Icon", "icon_chat", style::kOnPrimaryText);
+  kit::Fill(sendIcon->rectTransform(), 26);
+  sendIcon->raycastTarget = false;
+  view.inputRow = input->gameObject();
+
+  auto* stacked = groupNode(bar, "ReplyDefault", view, GameBtnGroupType::Default);
+  auto* stackedLayout = stacked->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  stackedLayout->SetSpacing(kSpacing);
+  stackedLayout->SetChildControlSize(true, true);
+  stackedLayout->SetChildForceExpand(true, false);
+  for (int i = 0; i < 3; ++i) replyButton(stacked, "DefaultBtn" + std::string(1, char('A' + i)), 136, view, i);
+
+  auto* grid = groupNode(bar, "ReplyMatrix", view, GameBtnGroupType::Matrix);
+  auto* gridLayout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
+  gridLayout->SetCellSize({kHalfWidth, 150});
+  gridLayout->SetSpacing({kSpacing, kSpacing});
+  gridLayout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+  gridLayout->SetConstraintCount(2);
+  for (int i = 0; i < 4; ++i) replyButton(grid, "MatrixBtn" + std::string(1, char('A' + i)), 150, view, i);
+
+  auto* row = groupNode(bar, "ReplyRow", view, GameBtnGroupType::Row);
+  auto* rowLayout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  rowLayout->SetSpacing(kSpacing);
+  rowLayout->SetChildControlSize(true, true);
+  rowLayout->SetChildForceExpand(true, false);
+  for (int i = 0; i < 2; ++i) replyButton(row, "RowBtn" + std::string(1, char('A' + i)), 168, view, i);
+
+  return bar;
+}
+
+}  // namespace chatgame

@@ -1,0 +1,38 @@
+// The chat screen's look: the objects of GameViewController, its bubble cells and its reply
+// bar, built from the UI kit and wired into the screen's fields and handlers.
+//
+//   auto* screen = kit::Screen(canvas, "GameView");
+//   auto* view = screen->gameObject()->AddComponent<GameViewController>();
+//   BuildGameViewLayout(screen, *view);   // subclasses of the chat screen reuse it
+#pragma once
+
+#include "engine/core/prefab.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+#include <string_view>
+
+namespace chatgame {
+
+class GameViewController;
+
+// Everything under `screen`: wallpaper, chat list, bars, hint, intro card, result panels.
+void BuildGameViewLayout(engine::RectTransform* screen, GameViewController& view);
+
+// The bottom bar with the idle input row and the three reply groups (game_reply_bar_layout.cpp).
+engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewController& view);
+
+// A label in the chat's type: the kit's text with single line spacing, so lines are
+// 1.35 × the size apart as the style asks (the kit's own label spaces them 1.35² apart).
+engine::Text* ChatText(engine::RectTransform* rect, std::string_view text, int size, engine::Color color,
+                       engine::Alignment alignment = engine::Alignment::MiddleCenter);
+// A tap target whose look never changes on touch (full-screen layers, bubbles).
+void MakeQuietButton(engine::Button* button, engine::Graphic* target);
+
+// The bubble cell templates and the system line (msg_cell_component_layout.cpp).
+engine::Prefab NpcMsgCellTemplate();
+engine::Prefab PlayerMsgCellTemplate();
+engine::Prefab NoticeCellTemplate();
+
+}  // namespace chatgame
