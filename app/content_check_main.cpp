@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   engine::log::SetConsoleEnabled(false);
   chatgame::ContentCheckReport report = chatgame::CheckContent(root);
   for (const auto& problem : report.problems) std::cout << chatgame::FormatContentIssue(problem) << "\n";
+  std::cout.flush();
   std::cerr << report.levels << " levels, " << report.friends << " friends, " << report.graphs << " graphs: "
             << (report.problems.empty() ? std::string("content OK") : std::to_string(report.problems.size()) + " problems")
             << "\n";

@@ -3,6 +3,7 @@
 #include "app/autoplay.h"
 #include "app/command_line.h"
 #include "app/scene_type.h"
+#include "app/screenshot_recorder.h"
 #include "engine/core/scene.h"
 #include "app/game_boot.h"
 #include "chat/chat_screenshots.h"
@@ -10,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_store.h"
+#include "sdk/pelagor_simulated_backend.h"
 #include "engine/core/engine.h"
 
 #include <nlohmann/json.hpp>
@@ -47,6 +49,7 @@ int RunGame(int argc, char** argv) {
   }
   if (cl.printSettings) return printSettings(cl);
 
+  PelagorSimulatedBackend::InstallForAdsOption(cl.ads);  // before the SDK starts in BootGame
   BootOptions options;
   options.headless = cl.headless;
   options.fixedClock = cl.headless;
@@ -55,6 +58,7 @@ int RunGame(int argc, char** argv) {
   options.startScene = cl.startScene;
   BootGame(options);
   auto& engine = engine::Engine::Instance();
+  if (!cl.screenshotsDir.empty()) ScreenshotRecorder::Start(cl.screenshotsDir);
   if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated");
   if (!cl.screenshotsDir.empty()) SetChatScreenshotFolder(cl.screenshotsDir);
   if (cl.exitAfterLevel > 0) {

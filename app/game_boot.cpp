@@ -12,6 +12,8 @@
 #include "engine/render/font.h"
 #include "engine/storage/settings_store.h"
 
+#include <cstdlib>
+
 namespace chatgame {
 
 void RegisterGame() {
@@ -25,6 +27,9 @@ void BootGame(const BootOptions& options) {
   if (!options.assetsDir.empty()) engine::assets::SetRoot(options.assetsDir);
   engine::SetSettings(engine::SettingsStore::Open(engine::platform::PersistentDataPath() / "settings.db"));
   LogFileWriter::StartIfEnabled();
+
+  // Headless runs are silent: the dummy driver, unless the caller chose a driver.
+  if (options.headless) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
 
   engine::render::DisplayDesc display;
   display.mode = options.headless ? engine::render::DisplayMode::Headless : engine::render::DisplayMode::Window;

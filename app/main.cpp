@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
+#include "sdk/ads_manager.h"
 #include "sdk/pelagor_analytics.h"
 #include "sdk/pelagor_for_android.h"
 #include "sdk/pelagor_java_backend.h"
@@ -38,7 +39,7 @@ void Main::Init() {
   // 4. Creates the remote-settings manager in the first scene.
   RemoteSettingsManager::Instance()->OnRemoteDataReady.Subscribe(&Main::OnRemoteDataReady);
   // 5. The start-up report runs on the first scene's Utils.
-  Utils::Instance();
+  Utils::RunRoutine(Utils::RemoteLogging());
   // 6. The publisher SDK, where there is one (on Android, or the desktop ad simulator).
   if (PelagorForAndroid::IsSDKPlatform()) {
     try {
@@ -49,6 +50,8 @@ void Main::Init() {
       engine::log::Error("Publisher SDK failed to start: {}", e.what());
     }
   }
+  // 7. The ad manager (its first frame loads the ads and installs its handlers).
+  AdsManager::Init();
 }
 
 void Main::OnEnterScene() { PelagorAnalytics::OnEnterGame(); }

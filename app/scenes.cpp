@@ -2,9 +2,12 @@
 // Scenes whose screens do not exist yet are empty placeholders named after the scene.
 #include "app/scenes.h"
 
+#include "app/alert_view_controller.h"
+#include "app/common_screens.h"
 #include "app/loading.h"
 #include "app/scene_type.h"
 #include "app/transition_canvas.h"
+#include "audio/audio_manager.h"
 #include "chat/chat_autoplay.h"
 #include "chat/game_scene.h"
 #include "data/data_manager.h"
@@ -12,6 +15,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "hub/hub_prefabs.h"
+#include "hub/main_scene.h"
+#include "hub/map_autoplay.h"
+#include "results/result_screens.h"
+#include "widgets/setup_view_controller.h"
 
 namespace chatgame {
 
@@ -24,8 +32,11 @@ void registerPlaceholder(SceneType type, const char* name) {
 }  // namespace
 
 void RegisterScenes() {
+  RegisterCommonScreens();
   engine::SceneManager::Register(int(SceneType::Intro), "Loading", BuildLoadingScene);
-  registerPlaceholder(SceneType::Main, "Main");
+  engine::SceneManager::Register(int(SceneType::Main), "Main", BuildMainScene);
+  RegisterMapAutoplay();
+  RegisterResultScreens();
   engine::SceneManager::Register(int(SceneType::Game), "Game", BuildGameScene);
   registerPlaceholder(SceneType::Test, "Test");
   registerPlaceholder(SceneType::DevScene, "DevScene");
@@ -35,6 +46,7 @@ void RegisterScenes() {
   registerPlaceholder(SceneType::PhysicsGame, "PhysicsGame");
   engine::SceneManager::Register(kLineDrawingScene, "LineGame", [](engine::Scene&) { engine::GameObject::Create("LineGame"); });
   engine::SceneManager::Register(kRedDotScene, "RedDotGame", [](engine::Scene&) { engine::GameObject::Create("RedDotGame"); });
+  RegisterSetupAutoplay();
   RegisterChatAutoplay();
 }
 
@@ -42,6 +54,9 @@ void RegisterPrefabs() {
   RegisterDataPrefabs();
   engine::prefabs::Register("Prefabs/TransitionCanvas", TransitionCanvas::BuildTemplate);
   engine::prefabs::Register("Prefabs/ResourceManager", ResourceManager::BuildTemplate);
+  engine::prefabs::Register("Prefabs/AlertViewController", AlertViewController::BuildTemplate);
+  engine::prefabs::Register("Prefabs/AudioManager", AudioManager::BuildTemplate);
+  RegisterHubPrefabs();
 }
 
 }  // namespace chatgame

@@ -39,12 +39,9 @@ void DataManager::Create() {
   m_Created = true;
   m_MainTable = ParseMainTable(mainDataFile, LogContentIssue);
   m_LevelTable = ParseLevelTable(levelDataFile, LogContentIssue);
-  m_LevelFileIds.clear();
-  for (auto& graph : levelFiles) {
-    std::optional<int> number = graph ? FirstNumberIn(graph->name()) : std::nullopt;
-    if (graph && !number) engine::log::Error("Level graph '{}' has no level id in its name; it is never played", graph->name());
-    m_LevelFileIds.push_back(number.value_or(-1));
-  }
+  for (auto& graph : levelFiles)
+    if (graph && !FirstNumberIn(graph->name()))
+      engine::log::Error("Level graph '{}' has no level id in its name; it is never played", graph->name());
   ApplyStoredFriendProgress();
 }
 
@@ -119,13 +116,8 @@ int DataManager::GetLevelIdByLevelNumber(int levelNumber) const {
 }
 
 std::shared_ptr<StateGraph> DataManager::GetLevelFileById(int id) const {
-  for (size_t i = 0; i < levelFiles.size(); ++i) {
-    // levelFiles is authored content, but a hand-built instance may change it after Create.
-    int number = i < m_LevelFileIds.size() ? m_LevelFileIds[i]
-                 : levelFiles[i]                ? FirstNumberIn(levelFiles[i]->name()).value_or(-1)
-                                                : -1;
-    if (levelFiles[i] && number == id) return levelFiles[i];
-  }
+  for (auto& graph : levelFiles)
+    if (graph && FirstNumberIn(graph->name()) == id) return graph;
   return nullptr;
 }
 

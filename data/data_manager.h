@@ -63,7 +63,6 @@ class DataManager : public PrefabSingleton<DataManager>, public DataManagerConte
   bool m_Created = false;
   nlohmann::json m_MainTable = nlohmann::json::array();
   nlohmann::json m_LevelTable = nlohmann::json::array();
-  std::vector<int> m_LevelFileIds;  // the number in each levelFiles name, -1 for none
 };
 
 // Registers the template "Prefabs/DataManager": a DataManager filled from

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/settings_store.h"
+#include "hub/charm_view.h"
 
 #include <algorithm>
 #include <ctime>
@@ -60,7 +61,7 @@ bool GameManager::IsPlayingLastLevel() const {
   return m_CurrentLevelData && m_CurrentLevelData->level == CurrentProgress();
 }
 
-void GameManager::PlayCharmChangeEffect(int delta) {}
+void GameManager::PlayCharmChangeEffect(int delta) { CharmView::PlayUseEffect(delta); }
 
 void GameManager::GainCoin(int value) {
   PlayCharmChangeEffect(value);

@@ -15,6 +15,9 @@ engine::GameObject* ResourceManager::BuildTemplate(engine::Transform* parent) {
   auto* object = engine::GameObject::Create("ResourceManager", parent);
   auto* manager = object->AddComponent<ResourceManager>();
   manager->loveEffect = engine::prefabs::Get("VFX/LoveEffect");
+  // Scene builders ask for sprites before the new object wakes (it wakes when the build
+  // ends), so the sheets are loaded with the template, not in Awake.
+  if (!manager->m_SheetsLoaded) manager->LoadSheets();
   return object;
 }
 

@@ -29,8 +29,6 @@ class ResourceManager : public PrefabSingleton<ResourceManager> {
   static engine::GameObject* BuildTemplate(engine::Transform* parent);
 
  private:
-  // The sheets load when the manager wakes, or at the first lookup when that comes first
-  // (a manager made while a scene is being built wakes only once the scene is complete).
   void LoadSheets();
   bool m_SheetsLoaded = false;
 };

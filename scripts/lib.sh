@@ -41,3 +41,11 @@ configure_and_build() {
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
   cmake --build "$dir" -j "$(jobs)"
 }
+
+# configure_and_build_target BUILD_DIR TARGET [cmake options...]
+configure_and_build_target() {
+  local dir="$1" target="$2"
+  shift 2
+  cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$(jobs)" --target "$target"
+}

@@ -39,7 +39,7 @@ constexpr int kButtonMaxSize = 66;
 constexpr int kButtonSize = 55;
 constexpr int kButtonMinSize = 43;
 constexpr int kCaptionSize = 30;
-constexpr float kLineHeight = 1.35f;
+constexpr float kLineHeight = 1.35f;  // the engine's Text default; line spacing multiplies it
 
 // ---- chat ----
 constexpr float kAvatarSize = 120;

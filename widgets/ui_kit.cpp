@@ -81,7 +81,6 @@ engine::Text* AddText(RectTransform* rect, std::string_view text, int size, engi
   label->SetFontSize(size);
   label->SetColor(color);
   label->SetAlignment(alignment);
-  label->SetLineSpacing(style::kLineHeight);
   label->raycastTarget = false;
   return label;
 }

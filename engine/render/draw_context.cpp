@@ -26,40 +26,6 @@ int g_NextLayer = 1;
 
 Uint8 ToByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// SDL 2.26's software renderer overflows its fixed-point maths on textured triangles of
-// about 2^18 pixels and more (a full-screen picture reads outside its texture and crashes),
-// so big textured triangles are drawn as four halves-of-edges triangles, as often as needed.
-// Affine interpolation of position, uv and colour makes the pieces exact.
-constexpr float kMaxTexturedTriangleArea = 65536;
-
-SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
-  SDL_Vertex m;
-  m.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
-  m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
-  m.color = {Uint8((a.color.r + b.color.r + 1) / 2), Uint8((a.color.g + b.color.g + 1) / 2),
-             Uint8((a.color.b + b.color.b + 1) / 2), Uint8((a.color.a + b.color.a + 1) / 2)};
-  return m;
-}
-
-float Area(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-  return std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                   (c.position.x - a.position.x) * (b.position.y - a.position.y)) * 0.5f;
-}
-
-void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out, int depth) {
-  if (depth >= 8 || Area(a, b, c) <= kMaxTexturedTriangleArea) {
-    out.push_back(a);
-    out.push_back(b);
-    out.push_back(c);
-    return;
-  }
-  SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
-  AppendSplit(a, ab, ca, out, depth + 1);
-  AppendSplit(ab, b, bc, out, depth + 1);
-  AppendSplit(ca, bc, c, out, depth + 1);
-  AppendSplit(ab, bc, ca, out, depth + 1);
-}
-
 }  // namespace
 
 void DrawContext::SetClip(const Rect& clip) {
@@ -76,6 +42,25 @@ void DrawContext::ClearClip() {
   m_Clipped = false;
 }
 
+namespace {
+
+bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// The quad pattern (a, b, c, a, c, d) of an axis-aligned rectangle with axis-aligned UVs
+// and one colour: drawn as a copy. SDL's software renderer draws large textured triangles
+// wrongly (its fixed-point steps overflow), and a copy is faster in every renderer.
+bool isAxisAlignedQuad(const SDL_Vertex* v, const int* i) {
+  if (i[3] != i[0] || i[4] != i[2]) return false;
+  const SDL_Vertex &a = v[i[0]], &b = v[i[1]], &c = v[i[2]], &d = v[i[5]];
+  if (a.position.x != b.position.x || c.position.x != d.position.x) return false;
+  if (b.position.y != c.position.y || a.position.y != d.position.y) return false;
+  if (a.tex_coord.x != b.tex_coord.x || c.tex_coord.x != d.tex_coord.x) return false;
+  if (b.tex_coord.y != c.tex_coord.y || a.tex_coord.y != d.tex_coord.y) return false;
+  return sameColor(a.color, b.color) && sameColor(a.color, c.color) && sameColor(a.color, d.color);
+}
+
+}  // namespace
+
 void DrawContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                 TextureLook look) {
   if (vertices.empty() || indices.empty()) return;
@@ -85,7 +70,9 @@ void DrawContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
     if (!handle) return;
   }
   static thread_local std::vector<SDL_Vertex> converted;
+  static thread_local std::vector<int> pending;
   converted.resize(vertices.size());
+  pending.clear();
   float h = float(m_Height);
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
@@ -93,21 +80,51 @@ void DrawContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
     converted[i].tex_coord = {v.uv.x, v.uv.y};
     converted[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
   }
-  bool big = false;
-  if (handle)
-    for (size_t i = 0; i + 2 < indices.size() && !big; i += 3)
-      big = Area(converted[size_t(indices[i])], converted[size_t(indices[i + 1])], converted[size_t(indices[i + 2])]) >
-            kMaxTexturedTriangleArea;
-  if (big) {
-    static thread_local std::vector<SDL_Vertex> split;
-    split.clear();
-    for (size_t i = 0; i + 2 < indices.size(); i += 3)
-      AppendSplit(converted[size_t(indices[i])], converted[size_t(indices[i + 1])], converted[size_t(indices[i + 2])], split, 0);
-    SDL_RenderGeometry(m_Renderer, handle, split.data(), int(split.size()), nullptr, 0);
-  } else {
-    SDL_RenderGeometry(m_Renderer, handle, converted.data(), int(converted.size()), indices.data(), int(indices.size()));
+  int tw = 0, th = 0;
+  if (handle) SDL_QueryTexture(handle, nullptr, nullptr, &tw, &th);
+  auto flush = [&] {
+    if (pending.empty()) return;
+    SDL_RenderGeometry(m_Renderer, handle, converted.data(), int(converted.size()), pending.data(), int(pending.size()));
+    ++m_DrawCalls;
+    pending.clear();
+  };
+  size_t n = indices.size() - indices.size() % 3;
+  for (size_t k = 0; k < n;) {
+    if (k + 6 <= n && isAxisAlignedQuad(converted.data(), &indices[k])) {
+      flush();
+      const SDL_Vertex &a = converted[indices[k]], &c = converted[indices[k + 2]];
+      float x0 = std::min(a.position.x, c.position.x), x1 = std::max(a.position.x, c.position.x);
+      float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
+      SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+      const SDL_Color& col = a.color;
+      if (!handle) {
+        SDL_SetRenderDrawColor(m_Renderer, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(m_Renderer, &dst);
+      } else {
+        // Texture rows run top-down like screen rows; a UV range that runs against the
+        // position range is a mirrored picture.
+        bool flipX = (c.tex_coord.x < a.tex_coord.x) != (c.position.x < a.position.x);
+        bool flipY = (c.tex_coord.y < a.tex_coord.y) != (c.position.y < a.position.y);
+        float u0 = std::min(a.tex_coord.x, c.tex_coord.x) * float(tw), u1 = std::max(a.tex_coord.x, c.tex_coord.x) * float(tw);
+        float v0 = std::min(a.tex_coord.y, c.tex_coord.y) * float(th), v1 = std::max(a.tex_coord.y, c.tex_coord.y) * float(th);
+        SDL_Rect src{int(std::lround(u0)), int(std::lround(v0)), std::max(1, int(std::lround(u1 - u0))),
+                     std::max(1, int(std::lround(v1 - v0)))};
+        SDL_SetTextureColorMod(handle, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(handle, col.a);
+        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        if (flip) SDL_RenderCopyExF(m_Renderer, handle, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        else SDL_RenderCopyF(m_Renderer, handle, &src, &dst);
+        SDL_SetTextureColorMod(handle, 255, 255, 255);
+        SDL_SetTextureAlphaMod(handle, 255);
+      }
+      ++m_DrawCalls;
+      k += 6;
+      continue;
+    }
+    pending.insert(pending.end(), &indices[k], &indices[k] + 3);
+    k += 3;
   }
-  ++m_DrawCalls;
+  flush();
 }
 
 void DrawContext::FillRect(const Rect& rect, Color color) {

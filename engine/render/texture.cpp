@@ -143,6 +143,7 @@ SDL_Texture* Texture::handle() {
     return nullptr;
   }
   SDL_SetTextureBlendMode(m_Handle, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(m_Handle, SDL_ScaleModeLinear);  // scaled pictures stay smooth
   if (m_Keep == KeepPixels::No) {
     SDL_FreeSurface(m_Surface);
     m_Surface = nullptr;
@@ -169,6 +170,7 @@ SDL_Texture* Texture::greyHandle() {
   SDL_FreeSurface(grey);
   if (!m_Grey) return normal;
   SDL_SetTextureBlendMode(m_Grey, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(m_Grey, SDL_ScaleModeLinear);
   return m_Grey;
 }
 

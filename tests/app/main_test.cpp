@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "tests/support/engine_fixture.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,14 +43,13 @@ TEST_F(MainTest, RemoteHaltStopsTheLevelDriverOnlyForOne) {
     Main::OnRemoteDataReady(c.settings);
     Step();
     EXPECT_EQ(bool(driver), c.driverSurvives) << c.settings.dump();
-    // The driver's own scene-start lines come in the same frame; look for the halt's line.
-    auto halt = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("RemoteSettings", 0) == 0; });
-    if (c.line) {
-      ASSERT_NE(halt, lines.end()) << c.settings.dump();
-      EXPECT_EQ(*halt, c.line);
-    } else {
-      EXPECT_EQ(halt, lines.end());
-    }
+    auto said = [&](std::string_view prefix) {
+      for (auto& l : lines)
+        if (l.rfind(prefix, 0) == 0) return l;
+      return std::string();
+    };
+    if (c.line) EXPECT_EQ(said("RemoteSettings:"), c.line);
+    else EXPECT_EQ(said("RemoteSettings:"), "");
     if (driver) engine::Destroy(driver.get());
     Step();
   }

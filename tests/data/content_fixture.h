@@ -10,7 +10,9 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/platform/platform.h"
 #include "engine/storage/settings_store.h"
+#include "sdk/pelagor_desktop_backend.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,6 +35,8 @@ class ContentFixture : public EngineFixture {
     engine::SetSettings(engine::SettingsStore::OpenInMemory());
     m_PreviousRoot = engine::assets::Root();
     engine::assets::SetRoot(m_Root.path());
+    m_PreviousDataPath = engine::platform::PersistentDataPath();
+    engine::platform::SetPersistentDataPath(m_Data.path());  // analytics.jsonl lands here
     chatgame::RegisterDataPrefabs();
     engine::prefabs::Register("Prefabs/TransitionCanvas", chatgame::TransitionCanvas::BuildTemplate);
     for (int scene = 2; scene <= 10; ++scene)
@@ -62,6 +66,7 @@ class ContentFixture : public EngineFixture {
     engine::log::RemoveListener(m_Listener);
     EngineFixture::TearDown();
     engine::assets::SetRoot(m_PreviousRoot);
+    engine::platform::SetPersistentDataPath(m_PreviousDataPath);
     engine::SetSettings(nullptr);
   }
 
@@ -114,13 +119,19 @@ class ContentFixture : public EngineFixture {
     for (auto& line : lines) n += line.find(text) != std::string::npos;
     return n;
   }
-  // The analytics events sent so far, as "id {attributes}".
+  // The analytics events with attributes recorded since the last ClearEvents(), as
+  // "id {attributes}" (the desktop SDK backend keeps them in analytics.jsonl).
   std::vector<std::string> Events() const {
     std::vector<std::string> out;
-    for (auto& line : info)
-      if (line.rfind("Analytics event: ", 0) == 0) out.push_back(line.substr(17));
-    return out;
+    std::ifstream in(m_Data.path() / chatgame::PelagorDesktopBackend::kAnalyticsFileName);
+    for (std::string line; std::getline(in, line);) {
+      json record = json::parse(line, nullptr, false);
+      if (record.is_object() && record["call"] == "eventMap")
+        out.push_back(record["args"][0].get<std::string>() + " " + record["args"][1].get<std::string>());
+    }
+    return std::vector<std::string>(out.begin() + std::min(out.size(), m_EventsSeen), out.end());
   }
+  void ClearEvents() { m_EventsSeen = m_EventsSeen + Events().size(); }
 
   engine::SettingsStore& store() { return engine::Settings(); }
 
@@ -137,7 +148,10 @@ class ContentFixture : public EngineFixture {
 
  private:
   TempDir m_Root;
+  TempDir m_Data;
   std::filesystem::path m_PreviousRoot;
+  std::filesystem::path m_PreviousDataPath;
+  size_t m_EventsSeen = 0;
   int m_Listener = 0;
 };
 

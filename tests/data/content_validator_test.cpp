@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -175,6 +178,25 @@ TEST(ContentValidator, ContentWithoutTheGeneratedFilesIsStillChecked) {
   std::vector<std::string> problems = tree.Problems();
   ASSERT_EQ(problems.size(), 1u) << joined(problems);
   EXPECT_NE(problems[0].find("the generated pictures, sprites and sounds are missing"), std::string::npos);
+}
+
+TEST(ContentValidator, TheCommandPrintsEachProblemAndFailsOnAny) {
+  ContentTree tree;
+  auto run = [&](int& status) {
+    std::string command = std::string(CHATGAME_BINARY_DIR) + "/chatgame-content-check '" + tree.root().string() + "' 2>/dev/null";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    status = WEXITSTATUS(::pclose(pipe));
+    return out;
+  };
+  int status = -1;
+  EXPECT_EQ(run(status), "");
+  EXPECT_EQ(status, 0);
+  tree.Remove("Resources/Audio/Cheers.wav");
+  EXPECT_EQ(run(status), "Resources/Audio:Cheers: sound file (.wav, .ogg or .mp3) does not exist\n");
+  EXPECT_EQ(status, 1);
 }
 
 // The content the game ships. Needs the real content and the generated files in the

@@ -29,7 +29,7 @@ TEST_F(GameManagerTest, ANewInstallStartsWithItsDefaultsAndTwoSkinEvents) {
   manager->SetCharm(30);
   engine::Destroy(manager->gameObject());
   Step();
-  info.clear();
+  ClearEvents();
   manager = GameManager::Instance();
   EXPECT_EQ(manager->Charm(), 30);
   EXPECT_EQ(store().GetString("Wallpapers"), "[0]");
@@ -48,7 +48,7 @@ TEST_F(GameManagerTest, CharmNeverGoesBelowZero) {
 
 TEST_F(GameManagerTest, UnlockingAnOwnedSkinSendsNothing) {
   GameManager* manager = Manager();
-  info.clear();
+  ClearEvents();
   manager->UnlockWallpaper(0);
   manager->UnlockAvatar(0);
   EXPECT_TRUE(Events().empty());
@@ -131,7 +131,7 @@ TEST_F(GameManagerTest, TheFriendDayOfALaterCycleKeepsTheFriendsProgress) {
   GameManager* manager = Manager();
   manager->ClaimDailyReward(1);
   Data()->SetFriendProgress(2, 2);
-  info.clear();
+  ClearEvents();
   manager->ClaimDailyReward(1);
   EXPECT_EQ(Data()->GetFriendProgress(2), 2);
   EXPECT_TRUE(Events().empty());

@@ -39,7 +39,7 @@ TEST_F(WinRulesTest, LaterUnlocksReplaceEarlierOnesAndAllAreKept) {
   dataManager["avatarDatas"].push_back({{"ID", 4}, {"unlockType", "ByLevels"}, {"levels", {2, 3}}});
   levelTable[2]["Photo"] = "海边的我们";
   Manager()->SetCurrentProgress(3);
-  info.clear();
+  ClearEvents();
   WinRulesResult result = WinNewest();
   ASSERT_TRUE(result.gameSuccessData);
   EXPECT_EQ(result.gameSuccessData->unlockingItemType, UnlockingItemType::Photo);
@@ -130,7 +130,7 @@ TEST_F(WinRulesTest, AnOlderLevelOrAFriendChatEarnsOnlyTheChatsProgress) {
 TEST_F(WinRulesTest, BuyingAFriendNeedsEnoughCharm) {
   GameManager* manager = Manager();
   manager->SetCharm(149);
-  info.clear();
+  ClearEvents();
   EXPECT_FALSE(manager->TrySpendCharmToUnlockFriendByID(3));
   EXPECT_EQ(manager->Charm(), 149);
   EXPECT_TRUE(manager->IsFriendLocked(3));

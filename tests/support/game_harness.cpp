@@ -17,7 +17,10 @@ GameHarness::GameHarness(HarnessOptions options) : m_Options(std::move(options))
     m_DataDir = m_Options.dataDir;
   }
   engine::log::SetConsoleEnabled(false);
-  m_LogListener = engine::log::AddListener([this](engine::LogLevel, std::string_view line) { m_Log.emplace_back(line); });
+  m_LogListener = engine::log::AddListener([this](engine::LogLevel, std::string_view line) {
+    std::lock_guard lock(m_LogMutex);
+    m_Log.emplace_back(line);
+  });
   if (m_Options.boot) Boot();
 }
 
@@ -69,7 +72,18 @@ bool GameHarness::IsActive(std::string_view nameOrPath) const {
 
 int GameHarness::activeSceneIndex() const { return engine::SceneManager::GetActiveScene().buildIndex(); }
 
+std::vector<std::string> GameHarness::logLines() const {
+  std::lock_guard lock(m_LogMutex);
+  return m_Log;
+}
+
+void GameHarness::ClearLog() {
+  std::lock_guard lock(m_LogMutex);
+  m_Log.clear();
+}
+
 bool GameHarness::Logged(std::string_view text) const {
+  std::lock_guard lock(m_LogMutex);
   for (auto& line : m_Log)
     if (line.find(text) != std::string::npos) return true;
   return false;

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,10 +50,11 @@ class GameHarness {
   bool IsActive(std::string_view nameOrPath) const;
   int activeSceneIndex() const;
 
-  // Every log line since boot, for asserting on messages.
-  const std::vector<std::string>& logLines() const { return m_Log; }
+  // Every log line since boot, for asserting on messages. Lines may come from any thread
+  // (SDK callbacks log on the SDK's), so this is a copy taken under the capture's lock.
+  std::vector<std::string> logLines() const;
   bool Logged(std::string_view text) const;  // some line contains text
-  void ClearLog() { m_Log.clear(); }
+  void ClearLog();
 
   const std::filesystem::path& dataDir() const { return m_DataDir; }
 
@@ -60,6 +62,7 @@ class GameHarness {
   HarnessOptions m_Options;
   std::optional<TempDir> m_Temp;
   std::filesystem::path m_DataDir;
+  mutable std::mutex m_LogMutex;
   std::vector<std::string> m_Log;
   int m_LogListener = 0;
   bool m_Booted = false;

@@ -137,7 +137,7 @@ const std::vector<UiSprite> kTable{
     {"ui_round_24", 96, 96, {28, 28, 28, 28}, kCentre, [](Canvas& c) { c.Fill(RectFromTo(0, 0, 96, 96, 24), kWhite); }},
     {"ui_round_48", 160, 160, {52, 52, 52, 52}, kCentre, [](Canvas& c) { c.Fill(RectFromTo(0, 0, 160, 160, 48), kWhite); }},
     {"ui_pill", 160, 80, {40, 40, 40, 40}, kCentre, [](Canvas& c) { c.Fill(RectFromTo(0, 0, 160, 80, 40), kWhite); }},
-    {"ui_circle", 128, 128, kNoBorder, kCentre, [](Canvas& c) { c.Fill(Circle({64, 64}, 64), kWhite); }},
+    {"ui_circle", 128, 128, kNoBorder, kCentre, [](Canvas& c) { c.Fill(Circle({64, 64}, 63), kWhite); }},  // a pixel of margin keeps the smoothed edge whole
     {"ui_bubble_left", 160, 128, {44, 28, 28, 64}, kCentre, [](Canvas& c) { Bubble(c, true); }},
     {"ui_bubble_right", 160, 128, {28, 28, 44, 64}, kCentre, [](Canvas& c) { Bubble(c, false); }},
     {"ui_shadow", 128, 128, {56, 56, 56, 56}, kCentre,

@@ -1,0 +1,10 @@
+#include "hub/main_map_links.h"
+
+namespace chatgame {
+
+MainMapLinks& MainMapLinks::Get() {
+  static MainMapLinks links;
+  return links;
+}
+
+}  // namespace chatgame

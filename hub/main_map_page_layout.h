@@ -1,0 +1,19 @@
+// The look of one page of the main map: its sky and hills, the winding road, the level
+// icons on it and the cloud covers over the parts not reached yet.
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class RectTransform;
+}
+
+namespace chatgame {
+
+struct MapPageTheme;
+
+// Builds page `index` (levels index × 13 + 1 ...) under `content`, which holds `pages`
+// pages side by side.
+void BuildMapPage(engine::RectTransform* content, int index, int pages);
+
+}  // namespace chatgame

@@ -1,0 +1,37 @@
+#include "hub/main_scene.h"
+
+#include "app/common_screens.h"
+#include "app/view_manager.h"
+#include "engine/core/game_object.h"
+#include "hub/main_view_controller.h"
+#include "widgets/setup_view_controller.h"
+#include "widgets/ui_kit.h"
+
+#include <vector>
+
+namespace chatgame {
+
+namespace {
+
+std::vector<MainSceneScreenBuilder>& screenBuilders() {
+  static std::vector<MainSceneScreenBuilder> builders;
+  return builders;
+}
+
+}  // namespace
+
+void AddMainSceneScreen(MainSceneScreenBuilder builder) { screenBuilders().push_back(std::move(builder)); }
+
+void BuildMainScene(engine::Scene&) {
+  auto* canvas = kit::CreateSceneCanvas();
+  BuildMainViewController(canvas);
+  for (auto& build : screenBuilders())
+    if (build) build(canvas);
+  BuildSetupView(canvas);
+  AddCommonScreens(canvas);  // toasts in front of every screen
+  engine::GameObject::Create("MainScene")->AddComponent<MainScene>();
+}
+
+void MainScene::Start() { ViewManager::Push<MainViewController>(); }
+
+}  // namespace chatgame

@@ -1,0 +1,25 @@
+// The screen after a lost newest level: back to the map either by continuing, which costs
+// 20 charm and shows an interstitial, or by watching a reward video, which costs nothing.
+#pragma once
+
+#include "app/view_controller.h"
+
+namespace chatgame {
+
+class LoseViewController : public ViewController {
+ public:
+  void OnClickContinue();
+  void OnClickAdBtn();
+
+  bool isLeaving() const { return m_Leaving; }
+
+  void OnEnable() override;
+
+ private:
+  void OnLetOffRewarded();
+
+  // Set when a way back was taken: the charge and the transition happen once.
+  bool m_Leaving = false;
+};
+
+}  // namespace chatgame

@@ -1,0 +1,23 @@
+// What the result screens ask of the rest of the game: their sounds, the toast, the charm
+// counters and the coin burst into them, and the level driver's result.
+#pragma once
+
+#include "data/game_success_data.h"
+#include "engine/core/math.h"
+
+#include <optional>
+#include <string>
+
+namespace chatgame::result_feedback {
+
+void PlaySound(const std::string& name);
+void ShowToast(const std::string& text);
+// Every charm counter on screen shows the stored balance again.
+void RefreshCharmCounters();
+// Coins fly from `worldPosition` into the first charm counter; when they arrive it counts
+// up by `gain` over 1 s, and 1.1 s later every counter shows the store again.
+void FlyCoinsToCharmCounter(engine::Vec3 worldPosition, int gain);
+// What the scene's level driver recorded (empty without a driver or an earning).
+std::optional<GameSuccessData> LevelDriverSuccessData();
+
+}  // namespace chatgame::result_feedback

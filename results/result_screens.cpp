@@ -1,0 +1,60 @@
+// Puts the result screens into a scene.
+#include "results/result_screens.h"
+
+#include "app/common_screens.h"
+#include "app/view_manager.h"
+#include "chat/game_scene.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui.h"
+#include "hub/charm_view.h"
+#include "results/lose_view_controller.h"
+#include "results/results_autoplay.h"
+#include "results/win_view_controller.h"
+#include "widgets/style.h"
+#include "widgets/ui_kit.h"
+
+namespace chatgame {
+
+void AddResultScreens(engine::RectTransform* canvas) {
+  BuildWinView(canvas);
+  BuildLoseView(canvas);
+}
+
+void RegisterResultScreens() {
+  SetResultScreensBuilder(AddResultScreens);
+  RegisterResultsAutoplay();
+}
+
+engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name, std::string_view label,
+                                 engine::Vec2 at, engine::Color textColor, float width) {
+  auto* node = kit::Node(parent, name);
+  kit::Place(node, {0.5f, 0.5f}, at, {width, 96});
+  kit::AddImage(node, style::kPill, style::kBackground);
+  auto* button = node->gameObject()->AddComponent<engine::Button>();
+  kit::Label(node, "Text", label, 36, textColor);
+  return button;
+}
+
+void AddCharmCounter(engine::RectTransform* screen) {
+  CharmView* counter = BuildCharmView(screen);
+  kit::Place(counter->transform(), {1, 1}, {-style::kSafeMargin, -style::kSafeMargin - 44});
+}
+
+void BuildResultsScene(engine::Scene&) {
+  engine::RectTransform* canvas = kit::CreateSceneCanvas();
+  // Something like the finished chat behind the dimmed result screen.
+  auto* chat = kit::Screen(canvas, "ChatStandIn");
+  chat->gameObject()->SetActive(true);
+  kit::TitleBar(chat, "小雨");
+  for (int i = 0; i < 4; ++i) {
+    auto* bubble = kit::ImageNode(chat, "Bubble", i % 2 ? style::kBubbleRight : style::kBubbleLeft,
+                                  i % 2 ? style::kPlayerBubble : style::kNpcBubble);
+    kit::Place(bubble->rectTransform(), {i % 2 ? 1.0f : 0.0f, 1}, {i % 2 ? -200.0f : 200.0f, -300.0f - 220 * i},
+               {560, 150});
+  }
+  AddResultScreens(canvas);
+  AddCommonScreens(canvas);
+  ViewManager::Instance();
+}
+
+}  // namespace chatgame

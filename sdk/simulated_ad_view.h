@@ -1,0 +1,67 @@
+// The ad simulator's full-screen "video": a dark overlay on its own canvas above every
+// screen (the scene fade included), with a progress bar, a countdown and a close button.
+// It plays on the frame clock (unscaled), survives scene loads, and tells its owner once
+// how it ended.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Image;
+class Text;
+class Button;
+}  // namespace engine
+
+namespace chatgame {
+
+class SimulatedAdView : public engine::Behaviour {
+ public:
+  enum class Kind { RewardVideo, Interstitial };
+  // Watched: played to its end (or, for an interstitial, closed at any time).
+  // ClosedEarly: a reward video closed before its end. Gone: destroyed without closing
+  // (the game shut down under it); nothing is reported for it.
+  enum class Outcome { Watched, ClosedEarly, Gone };
+
+  static constexpr int kSortingOrder = 1500;  // above the scene fade (1000)
+
+  // Builds and shows the screen; `onClosed` runs once, on the main thread.
+  static SimulatedAdView* Open(Kind kind, float seconds, std::function<void(Outcome)> onClosed);
+
+  Kind kind() const { return m_Kind; }
+  float remaining() const;
+  // Closes now: a reward video before its end ends ClosedEarly.
+  void OnClickCloseBtn();
+
+  // Fields set by the layout.
+  engine::Ref<engine::Image> progressFill;
+  engine::Ref<engine::Text> countdownText;
+  engine::Ref<engine::Text> captionText;
+  engine::Ref<engine::Image> playIcon;
+
+  void Update() override;
+  void OnDestroy() override;
+
+  // The owner drops its interest (it is going away first): no callback any more.
+  void Detach() { m_OnClosed = nullptr; }
+
+ private:
+  friend void BuildSimulatedAdViewLayout(SimulatedAdView& view);
+  void Refresh();
+  void Close(Outcome outcome);
+
+  Kind m_Kind = Kind::RewardVideo;
+  float m_Duration = 3;
+  float m_Elapsed = 0;
+  bool m_Closed = false;
+  std::function<void(Outcome)> m_OnClosed;
+};
+
+// The look of the screen (simulated_ad_view_layout.cpp): builds the objects under the
+// view's object and wires its fields and the close button.
+void BuildSimulatedAdViewLayout(SimulatedAdView& view);
+
+}  // namespace chatgame

@@ -1,0 +1,49 @@
+#include "widgets/setup_view_controller.h"
+
+#include "app/view_manager.h"
+#include "audio/audio_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+
+namespace chatgame {
+
+void SetupViewController::OnEnable() {
+  AudioManager* audio = AudioManager::Instance();
+  ShowSwitch(musicImage.get(), audio->IsMusicOn());
+  ShowSwitch(sfxImage.get(), audio->IsSfxOn());
+}
+
+void SetupViewController::OnClickMusicBtn() {
+  AudioManager* audio = AudioManager::Instance();
+  audio->SetIsMusicOn(!audio->IsMusicOn());
+  ShowSwitch(musicImage.get(), audio->IsMusicOn());
+}
+
+void SetupViewController::OnClickSoundBtn() {
+  AudioManager* audio = AudioManager::Instance();
+  audio->SetIsSfxOn(!audio->IsSfxOn());
+  ShowSwitch(sfxImage.get(), audio->IsSfxOn());
+}
+
+void SetupViewController::OnClickCloseBtn() { OnClickClose(); }
+
+void SetupViewController::OnClickClose() {
+  ViewManager* views = ViewManager::Instance();
+  if (views->m_CurrentView == this) {
+    ViewManager::Pop();
+    return;
+  }
+  // Shown without the stack (a scene showing it by hand): closing must still close it,
+  // without popping another screen.
+  engine::log::Warning("SetupViewController: closed while not the current screen");
+  gameObject()->SetActive(false);
+}
+
+void SetupViewController::ShowSwitch(engine::Image* picture, bool on) {
+  if (!picture) return;
+  picture->SetMaterial(on ? nullptr : uiGrayMaterial);
+  picture->SetMaterialDirty();
+}
+
+}  // namespace chatgame

@@ -1,0 +1,45 @@
+// The settings screen: two big switches for music and sound effects over the current
+// screen. A switch that is off is greyed out. Pushed by the main map, popped by its close
+// button or a tap beside the card. Its layout: BuildSetupView (setup_view_controller_layout.cpp).
+#pragma once
+
+#include "app/view_controller.h"
+#include "engine/core/object.h"
+
+#include <memory>
+
+namespace engine {
+class Image;
+class RectTransform;
+struct Material;
+}  // namespace engine
+
+namespace chatgame {
+
+class SetupViewController : public ViewController {
+ public:
+  std::shared_ptr<engine::Material> uiGrayMaterial;
+  engine::Ref<engine::Image> musicImage;
+  engine::Ref<engine::Image> sfxImage;
+
+  void OnClickMusicBtn();
+  void OnClickSoundBtn();
+  void OnClickCloseBtn();
+  void OnClickClose();
+
+  // Each time the screen is shown: both switches as stored.
+  void OnEnable() override;
+
+ private:
+  void ShowSwitch(engine::Image* picture, bool on);
+};
+
+// Builds the settings screen ("SetupView", hidden) under the scene's canvas and returns its
+// behaviour. Objects: "Mask" (tap to close), "Panel", "Title", "CloseBtn", "MusicBtn",
+// "SoundBtn" and their labels "MusicLabel" / "SoundLabel".
+SetupViewController* BuildSetupView(engine::RectTransform* canvas);
+
+// The demo bot closes the settings screen whenever it finds it open.
+void RegisterSetupAutoplay();
+
+}  // namespace chatgame
