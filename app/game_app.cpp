@@ -6,7 +6,6 @@
 #include "app/screenshot_recorder.h"
 #include "engine/core/scene.h"
 #include "app/game_boot.h"
-#include "chat/chat_screenshots.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -60,7 +59,6 @@ int RunGame(int argc, char** argv) {
   auto& engine = engine::Engine::Instance();
   if (!cl.screenshotsDir.empty()) ScreenshotRecorder::Start(cl.screenshotsDir);
   if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated");
-  if (!cl.screenshotsDir.empty()) SetChatScreenshotFolder(cl.screenshotsDir);
   if (cl.exitAfterLevel > 0) {
     // Progress is stored the moment a level is won; the run ends once the player is back
     // on the map after that, so the last level is seen to its end like the others.

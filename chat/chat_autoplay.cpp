@@ -1,7 +1,7 @@
 #include "chat/chat_autoplay.h"
 
 #include "app/autoplay.h"
-#include "chat/chat_screenshots.h"
+#include "app/screenshot_recorder.h"
 #include "chat/game_view_controller.h"
 #include "chat/msg_cell_component.h"
 #include "engine/anim/tweens.h"
@@ -18,6 +18,9 @@ namespace {
 
 // A player reads a card or a panel for a moment before tapping it.
 constexpr double kReadSeconds = 1.0;
+
+// A picture of this moment, taken at the end of this frame (before a tap lands).
+void shot(const char* label) { ScreenshotRecorder::Capture(label, 0); }
 
 struct Moments {
   int sceneSerial = -1;
@@ -78,24 +81,33 @@ void drive(Autoplay::Context& bot) {
 
   if (tappable(view->introView)) {
     if (m.introSince < 0) m.introSince = now;
-    if (!m.introShot && now - m.introSince >= 0.3) m.introShot = CaptureChatScreenshot("chat_intro") || true;
+    if (!m.introShot && now - m.introSince >= 0.3) {
+      shot("chat_intro");
+      m.introShot = true;
+    }
     if (now - m.introSince >= kReadSeconds) bot.Tap(view->introView.get());
     return;
   }
   for (auto* panel : {&view->successPanel, &view->losePanel}) {
     if (!tappable(*panel)) continue;
     if (m.resultSince < 0) m.resultSince = now;
-    if (!m.resultShot && now - m.resultSince >= 0.3) m.resultShot = CaptureChatScreenshot("chat_result") || true;
+    if (!m.resultShot && now - m.resultSince >= 0.3) {
+      shot("chat_result");
+      m.resultShot = true;
+    }
     if (now - m.resultSince >= kReadSeconds) bot.Tap(panel->get());
     return;
   }
   if (int pictures = pictureCount(*view); pictures > m.picturesShot && listSettled(*view)) {
-    CaptureChatScreenshot("chat_picture");
+    shot("chat_picture");
     m.picturesShot = pictures;
   }
   std::vector<engine::GameObject*> buttons = readyButtons(*view);
   if (buttons.empty() || !listSettled(*view)) return;
-  if (!m.buttonsShot) m.buttonsShot = CaptureChatScreenshot("chat_buttons") || true;
+  if (!m.buttonsShot) {
+    shot("chat_buttons");
+    m.buttonsShot = true;
+  }
   bot.Tap(buttons[size_t(bot.Pick(int(buttons.size())))]);
 }
 

@@ -1,5 +1,6 @@
 #include "chat/game_scene.h"
 
+#include "app/common_screens.h"
 #include "app/view_manager.h"
 #include "chat/game.h"
 #include "chat/game_view_controller.h"
@@ -8,10 +9,6 @@
 #include "engine/core/scene.h"
 #include "widgets/ui_kit.h"
 
-#if __has_include("app/common_screens.h")
-#include "app/common_screens.h"
-#define CHATGAME_HAS_COMMON_SCREENS 1
-#endif
 
 namespace chatgame {
 
@@ -45,9 +42,7 @@ void BuildGameScene(engine::Scene&) {
   screen->gameObject()->SetActive(true);
 
   if (resultScreens()) resultScreens()(canvas);
-#ifdef CHATGAME_HAS_COMMON_SCREENS
   AddCommonScreens(canvas);
-#endif
 
   engine::GameObject::Create("Game")->AddComponent<Game>();
   engine::GameObject::Create("ChatScene")->AddComponent<ChatSceneStarter>()->view = view;

@@ -20,10 +20,10 @@ TEST_P(BrokenLevel, IsReportedWithLevelAndNodeAndLetsThePlayerLeave) {
   ChatLevel chat;
   chat.PlayMapLevel(Graph(c.graph));
   chat.StartChat();
-  chat.game.StepSeconds(5);
+  chat.game->StepSeconds(5);
 
   bool found = false;
-  for (auto& line : chat.game.logLines()) {
+  for (auto& line : chat.game->logLines()) {
     bool all = true;
     for (auto& piece : c.logged) all = all && line.find(piece) != std::string::npos;
     found = found || all;
@@ -36,11 +36,11 @@ TEST_P(BrokenLevel, IsReportedWithLevelAndNodeAndLetsThePlayerLeave) {
   EXPECT_FALSE(chat.view()->isShowingTyping());
   EXPECT_EQ(chatgame::GameManager::Instance()->CurrentProgress(), 1);
   EXPECT_NE(engine::FindGameObject("Notice"), nullptr);
-  if (std::string(c.name) == "ExitNotConnected") chat.ui.Screenshot("chat_screen_broken");
+  if (std::string(c.name) == "ExitNotConnected") chat.ui->Screenshot("chat_screen_broken");
 
   // The back button's circle is transparent, so it is tapped where it is.
-  chat.ui.TapAt(chat.ui.CenterOf("BackBtn"));
-  EXPECT_TRUE(chat.game.StepUntil([&] { return chat.game.activeSceneIndex() == int(chatgame::SceneType::Main); }, 1));
+  chat.ui->TapAt(chat.ui->CenterOf("BackBtn"));
+  EXPECT_TRUE(chat.game->StepUntil([&] { return chat.game->activeSceneIndex() == int(chatgame::SceneType::Main); }, 1));
   EXPECT_EQ(chatgame::GameManager::Instance()->CurrentProgress(), 1);
 }
 
@@ -77,7 +77,7 @@ TEST(BrokenLevelReply, AReplyWhosePortLeadsNowhereStopsWhenTapped) {
   chat.StartChat();
   ASSERT_TRUE(chat.WaitForReplies());
   ASSERT_TRUE(chat.TapReply(1));
-  EXPECT_TRUE(chat.game.Logged("\"b\" is not connected"));
+  EXPECT_TRUE(chat.game->Logged("\"b\" is not connected"));
   EXPECT_TRUE(chat.driver()->isBroken());
   EXPECT_EQ(chat.LastText(), "不去");
 }
@@ -88,13 +88,13 @@ TEST(BrokenLevelRecord, AMissingResultTextFallsBackToADefault) {
   chat.PlayFriendLevel(Graph(R"({"nodes":[
     {"id":"n1","bubbleType":"消息","content":"你好","exit":["end"]},
     {"id":"end","bubbleType":"结算","gameResult":"成功"}]})", "无名_1"), "无名1", 77);
-  EXPECT_TRUE(chat.game.Logged("Table id 无名1 is null"));
+  EXPECT_TRUE(chat.game->Logged("Table id 无名1 is null"));
   chat.StartChat();
-  ASSERT_TRUE(chat.game.StepUntil([&] { return chat.Showing(chat.view()->successPanel); }, 3));
+  ASSERT_TRUE(chat.game->StepUntil([&] { return chat.Showing(chat.view()->successPanel); }, 3));
   EXPECT_FALSE(chat.view()->successText->text().empty());
-  EXPECT_TRUE(chat.game.Logged("Level 无名1: its record has no \"success\" text"));
-  ASSERT_TRUE(chat.ui.Tap("SuccessPanel"));
-  EXPECT_TRUE(chat.game.StepUntil([&] { return chat.game.activeSceneIndex() == int(chatgame::SceneType::Main); }, 1));
+  EXPECT_TRUE(chat.game->Logged("Level 无名1: its record has no \"success\" text"));
+  ASSERT_TRUE(chat.ui->Tap("SuccessPanel"));
+  EXPECT_TRUE(chat.game->StepUntil([&] { return chat.game->activeSceneIndex() == int(chatgame::SceneType::Main); }, 1));
 }
 
 TEST(BrokenLevelPicture, AMissingPictureIsLoggedWithItsNodeAndTheLevelGoesOn) {
@@ -104,9 +104,9 @@ TEST(BrokenLevelPicture, AMissingPictureIsLoggedWithItsNodeAndTheLevelGoesOn) {
     {"id":"n2","bubbleType":"消息","content":"看到了吗？","exit":["end"]},
     {"id":"end","bubbleType":"结算","gameResult":"成功"}]})"));
   chat.StartChat();
-  chat.game.Step();
-  EXPECT_TRUE(chat.game.Logged("Level 1001: node p shows a picture that is missing"));
-  ASSERT_TRUE(chat.game.StepUntil([&] { return chat.Showing(chat.view()->successPanel); }, 5));
+  chat.game->Step();
+  EXPECT_TRUE(chat.game->Logged("Level 1001: node p shows a picture that is missing"));
+  ASSERT_TRUE(chat.game->StepUntil([&] { return chat.Showing(chat.view()->successPanel); }, 5));
   EXPECT_FALSE(chat.driver()->isBroken());
 }
 

@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,38 +36,51 @@ inline std::shared_ptr<chatgame::StateGraph> Graph(const std::string& json, cons
   return graph;
 }
 
-inline testing_support::HarnessOptions MapStart(std::function<void()> seed = {}) {
-  testing_support::HarnessOptions options;
-  options.startScene = int(chatgame::SceneType::Main);
-  options.beforeBoot = std::move(seed);
-  return options;
-}
-
+// The harness boots when the level is chosen: a map level starts straight in the game
+// scene (as the loading scene sends a new player), a friend chat from the map.
 class ChatLevel {
  public:
-  explicit ChatLevel(testing_support::HarnessOptions options = MapStart()) : game(std::move(options)) {}
+  // `seed` runs before the game boots (stored values).
+  explicit ChatLevel(std::function<void()> seed = {}) : m_Seed(std::move(seed)) {}
 
-  // Plays `graph` as map level `level`; waits until the chat screen has started.
+  // Plays `graph` as map level `level` (it stands in for that level's script).
   void PlayMapLevel(std::shared_ptr<chatgame::StateGraph> graph, int level = 1) {
-    auto* data = chatgame::DataManager::Instance();
-    int id = data->GetLevelIdByLevelNumber(level);
-    for (auto& file : data->levelFiles)
-      if (file && chatgame::FirstNumberIn(file->name()) == id) {
-        graph->SetName(file->name());
-        file = graph;
-      }
-    chatgame::GameManager::Instance()->StarGameByLevel(level);
-    WaitForChat();
+    testing_support::HarnessOptions options;
+    options.startScene = int(chatgame::SceneType::Game);
+    options.beforeBoot = [this, graph, level] {
+      if (m_Seed) m_Seed();
+      auto* data = chatgame::DataManager::Instance();
+      int id = data->GetLevelIdByLevelNumber(level);
+      for (auto& file : data->levelFiles)
+        if (file && chatgame::FirstNumberIn(file->name()) == id) {
+          graph->SetName(file->name());
+          file = graph;
+        }
+      chatgame::GameManager::Instance()->StarGameByLevel(level, false);
+    };
+    Boot(std::move(options));
   }
 
-  void PlayFriendLevel(std::shared_ptr<chatgame::StateGraph> graph, const std::string& levelId, int friendId) {
+  void PlayFriendLevel(std::shared_ptr<chatgame::StateGraph> graph, const std::string& levelId, int friendId,
+                       std::function<void()> beforeLaunch = {}) {
+    testing_support::HarnessOptions options;
+    options.startScene = int(chatgame::SceneType::Main);
+    options.beforeBoot = m_Seed;
+    game.emplace(std::move(options));
+    if (beforeLaunch) beforeLaunch();
     chatgame::GameManager::Instance()->StartFriendGame(levelId, std::move(graph), friendId);
     WaitForChat();
   }
 
+  void Boot(testing_support::HarnessOptions options) {
+    game.emplace(std::move(options));
+    WaitForChat();
+  }
+
   void WaitForChat() {
-    ASSERT_TRUE(game.StepUntil([&] { return game.activeSceneIndex() == int(chatgame::SceneType::Game) && view(); }, 5));
-    game.StepSeconds(0.5);  // the fade out, and the intro card is up
+    ASSERT_TRUE(game->StepUntil([&] { return game->activeSceneIndex() == int(chatgame::SceneType::Game) && view(); }, 5));
+    game->StepSeconds(0.5);  // any fade is over, and the intro card is up
+    ui.emplace();
   }
 
   // Closes the intro as a tap would, between frames: StartGame runs now.
@@ -106,7 +121,7 @@ class ChatLevel {
 
   // Steps until the reply buttons are clickable.
   bool WaitForReplies(double maxSeconds = 10) {
-    return game.StepUntil([&] { return !Replies().empty() && ClickableReplies(); }, maxSeconds);
+    return game->StepUntil([&] { return !Replies().empty() && ClickableReplies(); }, maxSeconds);
   }
   bool ClickableReplies() const {
     engine::GameObject* group = view()->activeBtnGroup();
@@ -118,12 +133,15 @@ class ChatLevel {
   bool TapReply(int index) {
     engine::GameObject* group = view()->activeBtnGroup();
     if (!group) return false;
-    game.StepSeconds(0.6);  // the pop-in ends
-    return ui.Tap(engine::HierarchyPath(group->children()[size_t(index)].get()));
+    game->StepSeconds(0.6);  // the pop-in ends
+    return ui->Tap(engine::HierarchyPath(group->children()[size_t(index)].get()));
   }
 
-  testing_support::GameHarness game;
-  testing_support::UiDriver ui;
+  std::optional<testing_support::GameHarness> game;
+  std::optional<testing_support::UiDriver> ui;
+
+ private:
+  std::function<void()> m_Seed;
 };
 
 }  // namespace chat_testing

@@ -1,7 +1,7 @@
 // The loading scene's look, and the demo bot playing level 1 from a fresh start to its
 // result, with the chat's screenshot moments.
 #include "app/autoplay.h"
-#include "chat/chat_screenshots.h"
+#include "app/screenshot_recorder.h"
 #include "tests/chat/chat_level_fixture.h"
 
 #include <filesystem>
@@ -35,20 +35,24 @@ TEST(ChatAutoplay, PlaysLevelOneFromAFreshStartToItsResult) {
   for (unsigned seed : {0u, 7u}) {
     auto shots = testing_support::UiDriver::ArtifactDir() / ("autoplay_seed" + std::to_string(seed));
     std::filesystem::remove_all(shots);
-    chatgame::SetChatScreenshotFolder(shots);
     testing_support::GameHarness game;
     chatgame::Autoplay::Start(seed, false);
+    chatgame::ScreenshotRecorder::Start(shots);
     bool back = game.StepUntil([&] { return game.activeSceneIndex() == int(SceneType::Main); }, 60);
     chatgame::Autoplay::Stop();
-    chatgame::SetChatScreenshotFolder({});
+    chatgame::ScreenshotRecorder::Stop();
     ASSERT_TRUE(back) << "seed " << seed;
     EXPECT_TRUE(game.Logged("Autoplay: tap UICanvas/GameView/IntroView"));
     EXPECT_TRUE(game.Logged("#W# Start level: 1"));
-    for (const char* shot : {"chat_intro.png", "chat_buttons.png", "chat_result.png"})
-      EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+    auto saved = [&](const std::string& label) {
+      for (auto& entry : std::filesystem::directory_iterator(shots))
+        if (entry.path().filename().string().find("_" + label + ".png") != std::string::npos) return true;
+      return false;
+    };
+    for (const char* shot : {"chat_intro", "chat_buttons", "chat_result"}) EXPECT_TRUE(saved(shot)) << shot;
     if (seed == 0) {
       // Reply A all the way reaches the picture and the win.
-      EXPECT_TRUE(std::filesystem::exists(shots / "chat_picture.png"));
+      EXPECT_TRUE(saved("chat_picture"));
       EXPECT_EQ(chatgame::GameManager::Instance()->CurrentProgress(), 2);
     }
   }

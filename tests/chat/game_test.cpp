@@ -1,6 +1,8 @@
 // The level driver on the frame clock: when bubbles, buttons and result panels come,
 // which reply layout a question gets, where replies and guesses lead, what a win records.
 #include "app/utils.h"
+#include "results/lose_view_controller.h"
+#include "results/win_view_controller.h"
 #include "chat/chat_audio.h"
 #include "tests/chat/chat_level_fixture.h"
 
@@ -21,27 +23,27 @@ int Frames(double seconds) { return int(seconds * 60.0 + 0.5); }
 TEST(ChatDriver, MessagesComeOneAndAHalfSecondsApartAndTheResultOneSeventyFiveAfterTheLast) {
   ChatLevel chat;
   chat.PlayMapLevel(Graph(kTwoMessages));
-  EXPECT_TRUE(chat.game.Logged("#W# Start level: 1"));
+  EXPECT_TRUE(chat.game->Logged("#W# Start level: 1"));
   chat.StartChat();
 
-  chat.game.Step();  // the start node is shown at once
+  chat.game->Step();  // the start node is shown at once
   ASSERT_EQ(chat.Cells().size(), 1u);
   EXPECT_EQ(chat.LastText(), "在吗？");
   EXPECT_TRUE(chat.view()->isShowingTyping());  // the next NPC message is being typed
   EXPECT_EQ(chat.view()->titleText->text().rfind("输入中", 0), 0u);
 
-  chat.game.Step(Frames(1.5) - 1);
+  chat.game->Step(Frames(1.5) - 1);
   EXPECT_EQ(chat.Cells().size(), 1u);
-  chat.game.Step();
+  chat.game->Step();
   ASSERT_EQ(chat.Cells().size(), 2u);
   EXPECT_EQ(chat.view()->titleText->text(), "陆川");
   // The win is stored the moment the result node is reached, before its panel shows.
   EXPECT_EQ(GameManager::Instance()->CurrentProgress(), 2);
-  EXPECT_TRUE(chat.game.Logged("#W# Finish level: 1"));
+  EXPECT_TRUE(chat.game->Logged("#W# Finish level: 1"));
 
-  chat.game.Step(Frames(1.75) - 1);
+  chat.game->Step(Frames(1.75) - 1);
   EXPECT_FALSE(chat.Showing(chat.view()->successPanel));
-  chat.game.Step();
+  chat.game->Step();
   ASSERT_TRUE(chat.Showing(chat.view()->successPanel));
   EXPECT_EQ(chat.view()->successText->text(), "约好了！");
   EXPECT_TRUE(chat.view()->isPlayingLastLevel);
@@ -61,13 +63,13 @@ TEST_P(ReplyGroups, AQuestionOffersItsChoicesInTheLayoutForTheirCount) {
   ChatLevel chat;
   chat.PlayMapLevel(Graph(std::string(R"({"nodes":[)") + c.node + R"(,{"id":"x","bubbleType":"结算"}]})"));
   chat.StartChat();
-  chat.game.Step();
+  chat.game->Step();
   ASSERT_EQ(chat.Cells().size(), 1u);
   EXPECT_FALSE(chat.ClickableReplies());
   // The buttons come 1.333 s after the bubble.
-  chat.game.Step(Frames(1.333) - 1);
+  chat.game->Step(Frames(1.333) - 1);
   EXPECT_FALSE(chat.ClickableReplies());
-  chat.game.Step();
+  chat.game->Step();
   EXPECT_TRUE(chat.ClickableReplies());
 
   const chatgame::BtnGroupData* expected = nullptr;
@@ -114,7 +116,7 @@ TEST(ChatDriver, EachReplyIsSentAsThePlayersBubbleAndFollowsItsPort) {
     ASSERT_EQ(chat.Cells().size(), 2u);
     EXPECT_EQ(chat.LastText(), sent);
     EXPECT_TRUE(chat.Replies().empty());  // the buttons went away
-    chat.game.StepSeconds(1.5);
+    chat.game->StepSeconds(1.5);
     EXPECT_EQ(chat.LastText(), next);
   }
 }
@@ -134,11 +136,16 @@ TEST(ChatDriver, AWrongGuessFailsTheLevelWithTheResultNodesLosingWord) {
   ASSERT_TRUE(chat.TapReply(1));
   EXPECT_EQ(chat.LastText(), "花");
   EXPECT_TRUE(chat.driver()->wrongAnswer());
-  ASSERT_TRUE(chat.game.StepUntil([&] { return chat.Showing(chat.view()->losePanel); }, 5));
+  ASSERT_TRUE(chat.game->StepUntil([&] { return chat.Showing(chat.view()->losePanel); }, 5));
   EXPECT_EQ(chat.view()->loseText->text(), "猜错了，下次细心点");
   EXPECT_FALSE(chat.Showing(chat.view()->successPanel));
   EXPECT_EQ(GameManager::Instance()->CurrentProgress(), 1);  // nothing won
-  EXPECT_TRUE(chat.game.Logged("failLevel"));
+  EXPECT_TRUE(chat.game->Logged("failLevel"));
+  // The newest level leads to the lose screen.
+  ASSERT_TRUE(chat.ui->Tap("LosePanel"));
+  auto* lose = chatgame::ViewManager::GetViewController<chatgame::LoseViewController>();
+  ASSERT_NE(lose, nullptr);
+  EXPECT_TRUE(lose->gameObject()->activeInHierarchy());
 }
 
 // A guess whose port leads nowhere ends the level at once, with the level record's text.
@@ -151,7 +158,7 @@ TEST(ChatDriver, AnUnconnectedGuessPortEndsTheLevelAtOnceWithTheRecordsText) {
     chat.StartChat();
     ASSERT_TRUE(chat.WaitForReplies());
     ASSERT_TRUE(chat.TapReply(index));
-    chat.game.Step();
+    chat.game->Step();
     const auto& panel = lost ? chat.view()->losePanel : chat.view()->successPanel;
     ASSERT_TRUE(chat.Showing(panel)) << index;
     if (lost) EXPECT_EQ(chat.view()->loseText->text(), "对话有点冷场……再试一次吧。");
@@ -160,23 +167,23 @@ TEST(ChatDriver, AnUnconnectedGuessPortEndsTheLevelAtOnceWithTheRecordsText) {
 }
 
 TEST(ChatDriver, AReplayedLevelEarnsNothingAndLeadsBackToTheMap) {
-  ChatLevel chat(chat_testing::MapStart([] { engine::Settings().SetInt("CurrentProgress", 3); }));
+  ChatLevel chat([] { engine::Settings().SetInt("CurrentProgress", 3); });
   chat.PlayMapLevel(Graph(kTwoMessages));
   chat.StartChat();
-  ASSERT_TRUE(chat.game.StepUntil([&] { return chat.Showing(chat.view()->successPanel); }, 6));
+  ASSERT_TRUE(chat.game->StepUntil([&] { return chat.Showing(chat.view()->successPanel); }, 6));
   EXPECT_FALSE(chat.view()->isPlayingLastLevel);
   EXPECT_FALSE(chat.driver()->gameSuccessData.has_value());
   EXPECT_EQ(GameManager::Instance()->CurrentProgress(), 3);
   EXPECT_TRUE(chatgame::Utils::GetList<int>("Wallpapers") == std::vector<int>{0});
-  ASSERT_TRUE(chat.ui.Tap("SuccessPanel"));
-  EXPECT_TRUE(chat.game.StepUntil([&] { return chat.game.activeSceneIndex() == int(chatgame::SceneType::Main); }, 2));
+  ASSERT_TRUE(chat.ui->Tap("SuccessPanel"));
+  EXPECT_TRUE(chat.game->StepUntil([&] { return chat.game->activeSceneIndex() == int(chatgame::SceneType::Main); }, 2));
 }
 
 TEST(ChatDriver, WinningTheNewestLevelRecordsWhatItEarned) {
   ChatLevel chat;
   chat.PlayMapLevel(Graph(kTwoMessages));
   chat.StartChat();
-  ASSERT_TRUE(chat.game.StepUntil([&] { return chat.Showing(chat.view()->successPanel); }, 6));
+  ASSERT_TRUE(chat.game->StepUntil([&] { return chat.Showing(chat.view()->successPanel); }, 6));
   EXPECT_TRUE(chat.view()->isPlayingLastLevel);
   // Level 1 is the first of wallpaper 1's two levels.
   ASSERT_TRUE(chat.driver()->gameSuccessData.has_value());
@@ -184,15 +191,21 @@ TEST(ChatDriver, WinningTheNewestLevelRecordsWhatItEarned) {
   EXPECT_EQ(chat.driver()->gameSuccessData->ID, 1);
   EXPECT_FLOAT_EQ(chat.driver()->gameSuccessData->progress, 0.5f);
   EXPECT_EQ(GameManager::Instance()->CurrentProgress(), 2);
+  // The newest level leads to the win screen, over the chat.
+  ASSERT_TRUE(chat.ui->Tap("SuccessPanel"));
+  auto* win = chatgame::ViewManager::GetViewController<chatgame::WinViewController>();
+  ASSERT_NE(win, nullptr);
+  EXPECT_TRUE(win->gameObject()->activeInHierarchy());
+  EXPECT_EQ(chat.game->activeSceneIndex(), int(chatgame::SceneType::Game));
 }
 
 TEST(ChatDriver, WinningAFriendChatRaisesThatFriendsProgressByOne) {
   ChatLevel chat;
-  chatgame::DataManager::Instance()->SetFriendProgress(1, 0);
-  chat.PlayFriendLevel(Graph(kTwoMessages, "阿杰_1"), "阿杰1", 1);
-  EXPECT_TRUE(chat.game.Logged("#W# Start level: 10010"));
+  chat.PlayFriendLevel(Graph(kTwoMessages, "阿杰_1"), "阿杰1", 1,
+                       [] { chatgame::DataManager::Instance()->SetFriendProgress(1, 0); });
+  EXPECT_TRUE(chat.game->Logged("#W# Start level: 10010"));
   chat.StartChat();
-  ASSERT_TRUE(chat.game.StepUntil([&] { return chat.Showing(chat.view()->successPanel); }, 6));
+  ASSERT_TRUE(chat.game->StepUntil([&] { return chat.Showing(chat.view()->successPanel); }, 6));
   EXPECT_EQ(chatgame::DataManager::Instance()->GetFriendProgress(1), 1);
   EXPECT_EQ(GameManager::Instance()->CurrentProgress(), 1);
   EXPECT_FALSE(chat.view()->isPlayingLastLevel);
@@ -222,10 +235,10 @@ TEST(ChatDriver, SkipRecordsOneWinAndGoesBackToTheMap) {
     ChatLevel chat;
     chat.PlayMapLevel(Graph(kTwoMessages));
     chat.StartChat();
-    if (afterWin) chat.game.StepSeconds(2);
+    if (afterWin) chat.game->StepSeconds(2);
     chat.driver()->Skip();
     EXPECT_EQ(GameManager::Instance()->CurrentProgress(), 2) << afterWin;
-    EXPECT_TRUE(chat.game.StepUntil([&] { return chat.game.activeSceneIndex() == int(chatgame::SceneType::Main); }, 2));
+    EXPECT_TRUE(chat.game->StepUntil([&] { return chat.game->activeSceneIndex() == int(chatgame::SceneType::Main); }, 2));
     EXPECT_EQ(GameManager::Instance()->CurrentProgress(), 2) << afterWin;
   }
 }
@@ -237,11 +250,11 @@ TEST(ChatDriver, ADestroyedDriverStopsTheLevelAndItsSounds) {
   ChatLevel chat;
   chat.PlayMapLevel(Graph(kTwoMessages));
   chat.StartChat();
-  chat.game.Step();
+  chat.game->Step();
   engine::Destroy(chat.driver()->gameObject());
-  chat.game.Step();
+  chat.game->Step();
   EXPECT_EQ(sounds.back(), "");  // the effects were stopped
-  chat.game.StepSeconds(4);
+  chat.game->StepSeconds(4);
   EXPECT_EQ(chat.Cells().size(), 1u);
   EXPECT_FALSE(chat.Showing(chat.view()->successPanel));
   EXPECT_EQ(GameManager::Instance()->CurrentProgress(), 1);

@@ -26,7 +26,7 @@ TEST(ChatScreen, APictureMessageShowsThePictureAtWidth550AndNoText) {
   StartWaiting(chat);
   chatgame::MsgCellComponent* cell = chat.view()->InsertMsg(false, "图片：校门口的樱花树");
   ASSERT_NE(cell, nullptr);
-  chat.game.Step();
+  chat.game->Step();
   ASSERT_TRUE(cell->imageView->gameObject()->activeSelf());
   EXPECT_FALSE(cell->text->gameObject()->activeSelf());
   ASSERT_NE(cell->imageView->sprite(), nullptr);
@@ -40,11 +40,11 @@ TEST(ChatScreen, APictureMessageShowsThePictureAtWidth550AndNoText) {
   // A picture that is not there keeps its place as a framed mark, never a crash.
   chatgame::MsgCellComponent* missing = chat.view()->InsertMsg(false, "图片：没有这张图");
   ASSERT_NE(missing, nullptr);
-  chat.game.StepSeconds(0.5);
+  chat.game->StepSeconds(0.5);
   EXPECT_EQ(missing->imageView->sprite(), nullptr);
   EXPECT_TRUE(missing->missingPicture->activeSelf());
   EXPECT_FLOAT_EQ(missing->imageView->rectTransform()->rect().width, 550);
-  chat.ui.Screenshot("chat_screen_pictures");
+  chat.ui->Screenshot("chat_screen_pictures");
 }
 
 TEST(ChatScreen, AnEmptyMessageAddsNothingAndPlaysNothing) {
@@ -69,7 +69,7 @@ TEST(ChatScreen, BubblesSitOnTheirSpeakersSideAndWrapAtTheReadableWidth) {
   StartWaiting(chat);
   auto* mine = chat.view()->InsertMsg(true, "好");
   auto* long_ = chat.view()->InsertMsg(false, "今天下班路上看到一只橘猫，它一直跟着我走了好远，最后还蹲在公交站陪我等车。");
-  chat.game.Step();
+  chat.game->Step();
   engine::Rect content = chat.view()->scrollRect->content()->worldBounds();
   engine::Rect myBubble = mine->bubble->rectTransform()->worldBounds();
   engine::Rect myAvatar = mine->avatarImage->rectTransform()->worldBounds();
@@ -104,8 +104,8 @@ TEST(ChatScreen, AReplyTooLongForSize55ShrinksTo43AndIsLeftAlignedWhenItWraps) {
   EXPECT_GE(labels[1]->lineCount(), 2);
   EXPECT_EQ(labels[1]->alignment(), engine::Alignment::MiddleLeft);
   chat.view()->ShowBtns(false);
-  chat.game.StepSeconds(0.6);
-  chat.ui.Screenshot("chat_screen_long_reply");
+  chat.game->StepSeconds(0.6);
+  chat.ui->Screenshot("chat_screen_long_reply");
 }
 
 TEST(ChatScreen, TheFirstLevelHintShowsOnceWhenTheFirstButtonsHavePoppedIn) {
@@ -114,24 +114,24 @@ TEST(ChatScreen, TheFirstLevelHintShowsOnceWhenTheFirstButtonsHavePoppedIn) {
   chat.StartChat();
   ASSERT_TRUE(chat.WaitForReplies());
   EXPECT_FALSE(chat.Showing(chat.view()->guide));  // not before the pop-in ends
-  chat.game.StepSeconds(0.5);
+  chat.game->StepSeconds(0.5);
   EXPECT_TRUE(chat.Showing(chat.view()->guide));
   EXPECT_TRUE(chat.Showing(chat.view()->blackMask));
-  chat.ui.Screenshot("chat_screen_hint");
+  chat.ui->Screenshot("chat_screen_hint");
   ASSERT_TRUE(chat.TapReply(0));  // the mask leaves the reply bar tappable
   EXPECT_FALSE(chat.Showing(chat.view()->guide));
   EXPECT_FALSE(chat.Showing(chat.view()->blackMask));
   ASSERT_TRUE(chat.WaitForReplies());
-  chat.game.StepSeconds(0.6);
+  chat.game->StepSeconds(0.6);
   EXPECT_FALSE(chat.Showing(chat.view()->guide));
 }
 
 TEST(ChatScreen, OtherLevelsShowNoHint) {
-  ChatLevel chat(chat_testing::MapStart([] { engine::Settings().SetInt("CurrentProgress", 2); }));
+  ChatLevel chat([] { engine::Settings().SetInt("CurrentProgress", 2); });
   chat.PlayMapLevel(Graph(kWaiting), 2);
   chat.StartChat();
   ASSERT_TRUE(chat.WaitForReplies());
-  chat.game.StepSeconds(0.6);
+  chat.game->StepSeconds(0.6);
   EXPECT_FALSE(chat.Showing(chat.view()->guide));
   EXPECT_FALSE(chat.view()->isGuideShowed());
 }
@@ -143,13 +143,13 @@ TEST(ChatScreen, TheIntroCloses35SecondsAfterItShowsOrAtATapAndStartsTheChatOnce
     ASSERT_TRUE(chat.Showing(chat.view()->introView));
     EXPECT_EQ(chat.view()->introText->text(), "第一关：久别重逢");
     if (tap) {
-      ASSERT_TRUE(chat.ui.Tap("IntroView"));
+      ASSERT_TRUE(chat.ui->Tap("IntroView"));
       EXPECT_FALSE(chat.Showing(chat.view()->introView));
       EXPECT_FALSE(chat.view()->hasPendingInvoke());
     } else {
-      EXPECT_TRUE(chat.game.StepUntil([&] { return !chat.Showing(chat.view()->introView); }, 3.6));
+      EXPECT_TRUE(chat.game->StepUntil([&] { return !chat.Showing(chat.view()->introView); }, 3.6));
     }
-    chat.game.StepSeconds(4);  // past the 3.5 s mark either way
+    chat.game->StepSeconds(4);  // past the 3.5 s mark either way
     EXPECT_EQ(chat.Cells().size(), 1u) << "tap " << tap;  // the chat started once
   }
 }
@@ -159,22 +159,22 @@ TEST(ChatScreen, AResultPanelLeadsOnAfter35SecondsOrAtATapButOnlyOnce) {
     {"id":"n1","bubbleType":"消息","content":"拜拜","exit":["end"]},
     {"id":"end","bubbleType":"结算","gameResult":"失败","losingWord":"下次再聊"}]})";
   for (bool tap : {false, true}) {
-    ChatLevel chat(chat_testing::MapStart([] { engine::Settings().SetInt("CurrentProgress", 4); }));
+    ChatLevel chat([] { engine::Settings().SetInt("CurrentProgress", 4); });
     chat.PlayMapLevel(Graph(graph));
     chat.StartChat();
-    ASSERT_TRUE(chat.game.StepUntil([&] { return chat.Showing(chat.view()->losePanel); }, 3));
+    ASSERT_TRUE(chat.game->StepUntil([&] { return chat.Showing(chat.view()->losePanel); }, 3));
     EXPECT_EQ(chat.view()->loseText->text(), "下次再聊");
     if (tap) {
-      chat.ui.Screenshot("chat_screen_lose_panel");
-      ASSERT_TRUE(chat.ui.Tap("LosePanel"));
+      chat.ui->Screenshot("chat_screen_lose_panel");
+      ASSERT_TRUE(chat.ui->Tap("LosePanel"));
       EXPECT_FALSE(chat.view()->hasPendingInvoke());
-      EXPECT_TRUE(chat.game.Logged("failLevel"));
+      EXPECT_TRUE(chat.game->Logged("failLevel"));
     } else {
-      chat.game.StepSeconds(3.4);
-      EXPECT_EQ(chat.game.activeSceneIndex(), int(chatgame::SceneType::Game));
+      chat.game->StepSeconds(3.4);
+      EXPECT_EQ(chat.game->activeSceneIndex(), int(chatgame::SceneType::Game));
     }
     // An older level goes back to the map.
-    EXPECT_TRUE(chat.game.StepUntil([&] { return chat.game.activeSceneIndex() == int(chatgame::SceneType::Main); }, 1));
+    EXPECT_TRUE(chat.game->StepUntil([&] { return chat.game->activeSceneIndex() == int(chatgame::SceneType::Main); }, 1));
   }
 }
 
@@ -184,7 +184,7 @@ TEST(ChatScreen, TheTypingDotsStepEvery20Frames) {
   chat.view()->ShowTypingStr();
   std::vector<std::string> seen;
   for (int i = 0; i < 80; ++i) {
-    chat.game.Step();
+    chat.game->Step();
     const std::string& title = chat.view()->titleText->text();
     if (seen.empty() || seen.back() != title) {
       seen.push_back(title);
@@ -209,9 +209,9 @@ struct WallpaperCase {
 
 TEST(ChatScreen, TheChosenWallpaperIsBehindTheChat) {
   for (auto c : {WallpaperCase{-1, false}, WallpaperCase{0, false}, WallpaperCase{3, true}, WallpaperCase{99, false}}) {
-    ChatLevel chat(chat_testing::MapStart([c] {
+    ChatLevel chat([c] {
       if (c.stored >= 0) engine::Settings().SetInt("cw", c.stored);
-    }));
+    });
     chat.PlayMapLevel(Graph(kWaiting));
     EXPECT_EQ(chat.Showing(chat.view()->wallpaper->gameObject()), c.shown) << c.stored;
     if (c.shown) {
@@ -219,17 +219,17 @@ TEST(ChatScreen, TheChosenWallpaperIsBehindTheChat) {
       chat.StartChat();
       chat.WaitForReplies();
       chat.view()->InsertMsg(true, "在的");
-      chat.game.StepSeconds(0.6);
-      chat.ui.Screenshot("chat_screen_wallpaper");
+      chat.game->StepSeconds(0.6);
+      chat.ui->Screenshot("chat_screen_wallpaper");
     }
   }
 }
 
 TEST(ChatScreen, ThePlayerIsTheChosenAvatarOrTheRecordsName) {
   for (bool chosen : {false, true}) {
-    ChatLevel chat(chat_testing::MapStart([chosen] {
+    ChatLevel chat([chosen] {
       if (chosen) engine::Settings().SetInt("curAvatar", 3);
-    }));
+    });
     chat.PlayMapLevel(Graph(kWaiting));
     EXPECT_EQ(chat.view()->playerName(), "小满");
     ASSERT_NE(chat.view()->playerAvatar(), nullptr);
@@ -244,7 +244,7 @@ TEST(ChatScreen, FourGuessesShowAsAGrid) {
     {"id":"q","bubbleType":"猜图","content":"猜猜这是谁做的？","picOptionDatas":[{"desc":"爸爸"},{"desc":"妈妈","isRight":true},{"desc":"奶奶"},{"desc":"我自己"}]}]})"));
   chat.StartChat();
   ASSERT_TRUE(chat.WaitForReplies());
-  chat.game.StepSeconds(0.6);
+  chat.game->StepSeconds(0.6);
   auto* group = chat.view()->activeBtnGroup();
   engine::Rect a = static_cast<engine::RectTransform*>(group->children()[0]->transform())->worldBounds();
   engine::Rect b = static_cast<engine::RectTransform*>(group->children()[1]->transform())->worldBounds();
@@ -252,7 +252,7 @@ TEST(ChatScreen, FourGuessesShowAsAGrid) {
   EXPECT_FLOAT_EQ(a.y, b.y);  // A and B share a row, C starts the next
   EXPECT_LT(c.y, a.y);
   EXPECT_FLOAT_EQ(c.x, a.x);
-  chat.ui.Screenshot("chat_screen_matrix");
+  chat.ui->Screenshot("chat_screen_matrix");
 }
 
 }  // namespace
@@ -262,17 +262,17 @@ namespace {
 // A long chat scrolls under the finger, between the bubbles as well as on them.
 TEST(ChatScreen, ALongChatScrollsWhenDragged) {
   // Level 2: no first-level hint dimming (and holding) the list.
-  chat_testing::ChatLevel chat(chat_testing::MapStart([] { engine::Settings().SetInt("CurrentProgress", 2); }));
+  chat_testing::ChatLevel chat([] { engine::Settings().SetInt("CurrentProgress", 2); });
   chat.PlayMapLevel(chat_testing::Graph(kWaiting), 2);
   chat.StartChat();
   ASSERT_TRUE(chat.WaitForReplies());
   for (int i = 0; i < 14; ++i) chat.view()->InsertMsg(i % 2 == 0, "第" + std::to_string(i + 1) + "条消息，说点什么好呢？");
-  chat.game.StepSeconds(0.6);
+  chat.game->StepSeconds(0.6);
   engine::ScrollRect* list = chat.view()->scrollRect.get();
   ASSERT_LT(list->verticalNormalizedPosition(), 0.02f);  // the newest bubble is in view
-  engine::Vec2 middle = chat.ui.CenterOf("ChatList");
-  chat.ui.DragAt(middle, {0, -600}, 12);  // pull the older messages down into view
-  chat.game.StepSeconds(1);
+  engine::Vec2 middle = chat.ui->CenterOf("ChatList");
+  chat.ui->DragAt(middle, {0, -600}, 12);  // pull the older messages down into view
+  chat.game->StepSeconds(1);
   EXPECT_GT(list->verticalNormalizedPosition(), 0.1f);
 }
 
