@@ -44,6 +44,40 @@ void DrawContext::ClearClip() {
 
 namespace {
 
+// SDL 2.26's software renderer overflows its fixed-point maths on textured triangles of
+// about 2^18 pixels and more (a big picture reads outside its texture), so big textured
+// triangles that are not drawn as copies go in pieces: four edge-midpoint triangles, as
+// often as needed. Affine interpolation of position, uv and colour makes the pieces exact.
+constexpr float kMaxTexturedTriangleArea = 65536;
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+  SDL_Vertex m;
+  m.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
+  m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
+  m.color = {Uint8((a.color.r + b.color.r + 1) / 2), Uint8((a.color.g + b.color.g + 1) / 2),
+             Uint8((a.color.b + b.color.b + 1) / 2), Uint8((a.color.a + b.color.a + 1) / 2)};
+  return m;
+}
+
+float area(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  return std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                   (c.position.x - a.position.x) * (b.position.y - a.position.y)) * 0.5f;
+}
+
+void appendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, std::vector<SDL_Vertex>& out, int depth) {
+  if (depth >= 8 || area(a, b, c) <= kMaxTexturedTriangleArea) {
+    out.push_back(a);
+    out.push_back(b);
+    out.push_back(c);
+    return;
+  }
+  SDL_Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+  appendSplit(a, ab, ca, out, depth + 1);
+  appendSplit(ab, b, bc, out, depth + 1);
+  appendSplit(ca, bc, c, out, depth + 1);
+  appendSplit(ab, bc, ca, out, depth + 1);
+}
+
 bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // The quad pattern (a, b, c, a, c, d) of an axis-aligned rectangle with axis-aligned UVs
@@ -84,7 +118,21 @@ void DrawContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
   if (handle) SDL_QueryTexture(handle, nullptr, nullptr, &tw, &th);
   auto flush = [&] {
     if (pending.empty()) return;
-    SDL_RenderGeometry(m_Renderer, handle, converted.data(), int(converted.size()), pending.data(), int(pending.size()));
+    bool big = false;
+    if (handle)
+      for (size_t i = 0; i + 2 < pending.size() && !big; i += 3)
+        big = area(converted[size_t(pending[i])], converted[size_t(pending[i + 1])], converted[size_t(pending[i + 2])]) >
+              kMaxTexturedTriangleArea;
+    if (big) {
+      static thread_local std::vector<SDL_Vertex> split;
+      split.clear();
+      for (size_t i = 0; i + 2 < pending.size(); i += 3)
+        appendSplit(converted[size_t(pending[i])], converted[size_t(pending[i + 1])], converted[size_t(pending[i + 2])],
+                    split, 0);
+      SDL_RenderGeometry(m_Renderer, handle, split.data(), int(split.size()), nullptr, 0);
+    } else {
+      SDL_RenderGeometry(m_Renderer, handle, converted.data(), int(converted.size()), pending.data(), int(pending.size()));
+    }
     ++m_DrawCalls;
     pending.clear();
   };
