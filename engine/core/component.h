@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The engine's own versions only note that a component does not use the step, so that it
+  // stops being called for it (a chat bubble's images and texts cost nothing per frame).
+  // Overrides never call them.
+  virtual void Update() { m_UnusedSteps |= kUnusedUpdate; }
+  virtual void LateUpdate() { m_UnusedSteps |= kUnusedLateUpdate; }
+  virtual void FixedUpdate() { m_UnusedSteps |= kUnusedFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -72,6 +76,9 @@ class Component : public Object {
   bool m_IsOn = false;
   bool m_DestroyRequested = false;
   int m_RegistryIndex = -1;
+  static constexpr uint8_t kUnusedUpdate = 1, kUnusedLateUpdate = 2, kUnusedFixedUpdate = 4;
+  uint8_t m_UnusedSteps = 0;
+  int m_StepIndex[3] = {-1, -1, -1};  // slots in the per-step lists of the lifecycle
 };
 
 // Game behaviours derive from Behaviour; it is the same thing as a component.

@@ -13,6 +13,15 @@ namespace {
 
 std::vector<Component*> g_Registry;
 size_t g_RegistryHoles = 0;
+
+// Components still called for Update, LateUpdate and FixedUpdate; one that turns out not
+// to use a step leaves its list after the first call.
+struct StepList {
+  std::vector<Component*> items;
+  size_t holes = 0;
+};
+StepList g_Steps[3];
+enum StepKind { kUpdate = 0, kLateUpdate = 1, kFixedUpdate = 2 };
 std::vector<Ref<Component>> g_StartQueue;
 std::vector<Ref<GameObject>> g_DestroyQueue;
 std::vector<Ref<Component>> g_ComponentDestroyQueue;
@@ -45,9 +54,31 @@ void Lifecycle::Wake(Component* c) {
   if (!c->m_DestroyRequested && c->m_Enabled && c->m_GameObject->activeInHierarchy()) TurnOn(c);
 }
 
+void Lifecycle::JoinSteps(Component* c) {
+  for (int k = 0; k < 3; ++k) {
+    if (c->m_StepIndex[k] >= 0 || (c->m_UnusedSteps & (1 << k))) continue;
+    c->m_StepIndex[k] = int(g_Steps[k].items.size());
+    g_Steps[k].items.push_back(c);
+  }
+}
+
+void Lifecycle::LeaveSteps(Component* c) {
+  for (int k = 0; k < 3; ++k) {
+    int index = c->m_StepIndex[k];
+    StepList& list = g_Steps[k];
+    if (index >= 0 && size_t(index) < list.items.size() && list.items[size_t(index)] == c) {
+      list.items[size_t(index)] = nullptr;
+      ++list.holes;
+    }
+    c->m_StepIndex[k] = -1;
+  }
+}
+
 void Lifecycle::TurnOn(Component* c) {
   if (c->m_IsOn) return;
   c->m_IsOn = true;
+  // Only switched-on components are walked each frame, in the order they were switched on.
+  JoinSteps(c);
   c->OnEnable();
   if (!c->m_Started && !c->m_StartQueued) {
     c->m_StartQueued = true;
@@ -59,6 +90,7 @@ void Lifecycle::TurnOff(Component* c, bool stopRoutines) {
   if (stopRoutines) routines::StopAllOf(c);
   if (!c->m_IsOn) return;
   c->m_IsOn = false;
+  LeaveSteps(c);
   c->OnDisable();
 }
 
@@ -99,33 +131,54 @@ void Lifecycle::RunStarts() {
 }
 
 namespace {
-template <class F>
-void forEachRunning(F&& step) {
-  // Components added during the walk start next frame; destroyed ones are still in memory
-  // until the end of the frame, so the raw pointers stay valid.
-  size_t count = g_Registry.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = g_Registry[i];
-    if (!c || !c->isActiveAndEnabled() || c->gameObject()->isDestroyRequested()) continue;
-    step(c);
-  }
-}
+constexpr uint8_t kUnusedBit[3] = {1, 2, 4};
 }  // namespace
 
+template <class F>
+void Lifecycle::ForEachRunning(int kind, F&& step) {
+  // Components added during the walk start next frame; destroyed ones are still in memory
+  // until the end of the frame, so the raw pointers stay valid.
+  StepList& list = g_Steps[kind];
+  size_t count = list.items.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = list.items[i];
+    if (!c || !c->isActiveAndEnabled() || c->gameObject()->isDestroyRequested()) continue;
+    step(c);
+    if (list.items[i] == c && (c->m_UnusedSteps & kUnusedBit[kind])) {
+      list.items[i] = nullptr;
+      c->m_StepIndex[kind] = -1;
+      ++list.holes;
+    }
+  }
+}
+
+void Lifecycle::CompactSteps(int kind) {
+  StepList& list = g_Steps[kind];
+  if (list.holes < 256 && list.holes * 4 < list.items.size()) return;
+  size_t out = 0;
+  for (Component* c : list.items) {
+    if (!c) continue;
+    c->m_StepIndex[kind] = int(out);
+    list.items[out++] = c;
+  }
+  list.items.resize(out);
+  list.holes = 0;
+}
+
 void Lifecycle::RunUpdate() {
-  forEachRunning([](Component* c) {
+  ForEachRunning(kUpdate, [](Component* c) {
     if (c->m_Started && !c->m_DestroyRequested) c->Update();
   });
 }
 
 void Lifecycle::RunLateUpdate() {
-  forEachRunning([](Component* c) {
+  ForEachRunning(kLateUpdate, [](Component* c) {
     if (c->m_Started && !c->m_DestroyRequested) c->LateUpdate();
   });
 }
 
 void Lifecycle::RunFixedUpdate() {
-  forEachRunning([](Component* c) {
+  ForEachRunning(kFixedUpdate, [](Component* c) {
     if (c->m_Started && !c->m_DestroyRequested) c->FixedUpdate();
   });
 }
@@ -150,6 +203,7 @@ void Lifecycle::UnregisterComponent(Component* c) {
     ++g_RegistryHoles;
   }
   c->m_RegistryIndex = -1;
+  LeaveSteps(c);
 }
 
 void Lifecycle::DestroyTree(GameObject* root) {
@@ -217,6 +271,7 @@ void Lifecycle::DestroyNow(GameObject* go) {
 }
 
 void Lifecycle::Compact() {
+  for (int k = 0; k < 3; ++k) CompactSteps(k);
   if (g_RegistryHoles < 256 && g_RegistryHoles * 4 < g_Registry.size()) return;
   size_t out = 0;
   for (size_t i = 0; i < g_Registry.size(); ++i) {

@@ -38,6 +38,11 @@ struct Lifecycle {
   static bool building();
 
  private:
+  template <class F>
+  static void ForEachRunning(int kind, F&& step);
+  static void CompactSteps(int kind);
+  static void JoinSteps(Component* c);
+  static void LeaveSteps(Component* c);
   static void DestroyTree(GameObject* go);
   static void UnregisterComponent(Component* c);
 };

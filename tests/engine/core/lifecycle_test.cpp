@@ -149,3 +149,20 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames are walked only over components that are switched on and use the step.
+TEST_F(LifecycleTest, OnlySwitchedOnComponentsAreUpdated) {
+  auto* probe = GameObject::Create("p")->AddComponent<Probe>("p");
+  Step();
+  probe->SetEnabled(false);
+  g_Calls.clear();
+  Step(2);  // nothing: neither Update nor LateUpdate
+  EXPECT_EQ(g_Calls, (std::vector<std::string>{}));
+  probe->SetEnabled(true);
+  Step();
+  EXPECT_EQ(g_Calls, (std::vector<std::string>{"p.OnEnable", "p.Update", "p.LateUpdate"}));
+}
+
+}  // namespace
