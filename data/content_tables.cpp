@@ -58,21 +58,26 @@ TextAsset ReadTextAsset(std::string_view resourcePath, const ContentIssueSink& s
   return asset;
 }
 
-json ParseMainTable(const TextAsset& asset, const ContentIssueSink& sink) {
+namespace {
+// A table of records that must each carry a non-empty `idKey`; others are skipped.
+json parseTableOfIds(const TextAsset& asset, const char* idKey, const ContentIssueSink& sink) {
   std::string file = ResourceFileLabel(asset.name);
   json table = parseArray(asset, file, sink);
   json kept = json::array();
   for (size_t i = 0; i < table.size(); ++i) {
     json& record = table[i];
-    auto id = record.is_object() ? record.find("id") : record.end();
+    auto id = record.is_object() ? record.find(idKey) : record.end();
     if (!record.is_object() || id == record.end() || TextOf(*id).empty()) {
-      sink({file, recordWhere(i), "record has no \"id\"; it is skipped"});
+      sink({file, recordWhere(i), fmt::format("record has no \"{}\"; it is skipped", idKey)});
       continue;
     }
     kept.push_back(std::move(record));
   }
   return kept;
 }
+}  // namespace
+
+json ParseMainTable(const TextAsset& asset, const ContentIssueSink& sink) { return parseTableOfIds(asset, "id", sink); }
 
 json ParseLevelTable(const TextAsset& asset, const ContentIssueSink& sink) {
   std::string file = ResourceFileLabel(asset.name);
@@ -107,21 +112,7 @@ json ParseLevelTable(const TextAsset& asset, const ContentIssueSink& sink) {
   return kept;
 }
 
-json ParseTestTable(const TextAsset& asset, const ContentIssueSink& sink) {
-  std::string file = ResourceFileLabel(asset.name);
-  json table = parseArray(asset, file, sink);
-  json kept = json::array();
-  for (size_t i = 0; i < table.size(); ++i) {
-    json& record = table[i];
-    auto id = record.is_object() ? record.find("ID") : record.end();
-    if (!record.is_object() || id == record.end() || TextOf(*id).empty()) {
-      sink({file, recordWhere(i), "record has no \"ID\"; it is skipped"});
-      continue;
-    }
-    kept.push_back(std::move(record));
-  }
-  return kept;
-}
+json ParseTestTable(const TextAsset& asset, const ContentIssueSink& sink) { return parseTableOfIds(asset, "ID", sink); }
 
 std::shared_ptr<StateGraph> ReadGraphFile(std::string_view resourcePath, const ContentIssueSink& sink) {
   TextAsset asset = ReadTextAsset(resourcePath, sink);

@@ -7,7 +7,10 @@
 #include "engine/storage/settings_store.h"
 #include "tests/support/game_harness.h"
 
+#include "tests/support/loopback_server.h"
+
 #include <gtest/gtest.h>
+
 #include <httplib.h>
 
 #include <atomic>
@@ -47,22 +50,14 @@ class RemoteLoggingTest : public ::testing::Test {
       m_Bodies.push_back(req.body);
       res.set_content("ok", "text/plain");
     });
-    m_Port = m_Server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(m_Port, 0);
-    m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!m_Server.is_running() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(m_Loopback.Start());
   }
-  void TearDown() override {
-    m_Server.stop();
-    if (m_Thread.joinable()) m_Thread.join();
-  }
+  void TearDown() override { m_Loopback.Stop(); }
   std::vector<std::string> bodies() {
     std::lock_guard lock(m_Mutex);
     return m_Bodies;
   }
-  std::string base() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
+  std::string base() const { return m_Loopback.Url(); }
   // Steps frames with a short pause (bytes travel in real time) for up to 10 s of wall time.
   static bool StepRealUntil(testing_support::GameHarness& game, const std::function<bool()>& done) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -79,9 +74,8 @@ class RemoteLoggingTest : public ::testing::Test {
     return n;
   }
 
-  httplib::Server m_Server;
-  std::thread m_Thread;
-  int m_Port = 0;
+  testing_support::LoopbackServer m_Loopback;
+  httplib::Server& m_Server = m_Loopback.http;
   std::mutex m_Mutex;
   std::vector<std::string> m_Bodies;
 };
@@ -105,8 +99,7 @@ TEST_F(RemoteLoggingTest, TheGamePostsItsReportOnceAtStartUp) {
 }
 
 TEST_F(RemoteLoggingTest, AnUnansweredReportIsNotRepeated) {
-  m_Server.stop();  // nobody listens on the port any more
-  if (m_Thread.joinable()) m_Thread.join();
+  m_Loopback.Stop();  // nobody listens on the port any more
   ServiceUrlVariable variable(base().c_str());
   testing_support::GameHarness game;
   ASSERT_TRUE(StepRealUntil(game, [&] { return game.Logged("Start-up report failed: "); }));

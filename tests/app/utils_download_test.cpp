@@ -9,6 +9,8 @@
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
+#include "tests/support/loopback_server.h"
+
 #include <httplib.h>
 
 #include <atomic>
@@ -108,25 +110,18 @@ class DownloadTest : public testing_support::EngineFixture {
       res.set_content("<html>maintenance</html>", "text/html");
     });
 
-    m_Port = m_Server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(m_Port, 0);
-    m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!m_Server.is_running() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(m_Server.is_running());
+    ASSERT_TRUE(m_Loopback.Start());
   }
 
   void TearDown() override {
     m_StallValve.Allow(99);
     m_DripValve.Allow(99);
     EngineFixture::TearDown();  // aborts the transfers still running
-    m_Server.stop();
-    if (m_Thread.joinable()) m_Thread.join();
+    m_Loopback.Stop();
     engine::log::RemoveListener(m_Listener);
   }
 
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
+  std::string Url(const std::string& path) const { return m_Loopback.Url(path); }
   double now() const { return engine::Time::timeAsDouble(); }
 
   // Bytes travel in real time: steps frames with a short pause until `done` holds or
@@ -171,9 +166,8 @@ class DownloadTest : public testing_support::EngineFixture {
   std::vector<std::string> lines;
   testing_support::TempDir m_Dir;
   std::string m_Png;
-  httplib::Server m_Server;
-  std::thread m_Thread;
-  int m_Port = 0;
+  testing_support::LoopbackServer m_Loopback;
+  httplib::Server& m_Server = m_Loopback.http;
   int m_Listener = 0;
   std::atomic<int> m_StallHits{0}, m_FlakyHits{0}, m_PictureHits{0};
   Valve m_StallValve, m_DripValve;

@@ -6,6 +6,8 @@
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 
+#include "tests/support/loopback_server.h"
+
 #include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
@@ -103,24 +105,16 @@ class WebRequestTest : public testing_support::EngineFixture {
     m_Server.Get("/stall", stalling(true));
     m_Server.Get("/stall-chunked", stalling(false));
 
-    m_Port = m_Server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(m_Port, 0);
-    m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
-    // stop() before the loop runs would be missed and leave the thread listening.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!m_Server.is_running() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(m_Server.is_running());
+    ASSERT_TRUE(m_Loopback.Start());
   }
 
   void TearDown() override {
     m_Gate.Release();
-    m_Server.stop();
-    if (m_Thread.joinable()) m_Thread.join();
+    m_Loopback.Stop();
     EngineFixture::TearDown();
   }
 
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
+  std::string Url(const std::string& path) const { return m_Loopback.Url(path); }
 
   // Network I/O takes real time: steps frames, briefly yielding between them, until
   // `done` holds or 10 s of wall time passed.
@@ -138,9 +132,8 @@ class WebRequestTest : public testing_support::EngineFixture {
     return StepUntil([&] { return request.isDone(); });
   }
 
-  httplib::Server m_Server;
-  std::thread m_Thread;
-  int m_Port = 0;
+  testing_support::LoopbackServer m_Loopback;
+  httplib::Server& m_Server = m_Loopback.http;
   Gate m_Gate;
   std::mutex m_SeenMutex;
   std::string m_SeenBody, m_SeenContentType;
