@@ -246,7 +246,7 @@ void buildRewardLayout(RectTransform* card, WinViewController& view) {
 
 void buildAlternativeLayout(RectTransform* card, WinViewController& view) {
   auto* root = kit::Node(card, "AlternativeLayout");
-  kit::Place(root, {0.5f, 0.5f}, {0, -400}, {860, 460});
+  kit::Place(root, {0.5f, 0.5f}, {0, -330}, {860, 460});
 
   auto* pre = kit::Node(root, "AltPreClaim");
   kit::Fill(pre);
