@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,6 +144,33 @@ TEST_F(SettingsStoreRecoveryTest, AFolderThatCannotBeCreatedGivesAnInMemoryStore
   EXPECT_TRUE(m_Log.Errors().empty());
 }
 
+// Permissions do not bind root: as root, the files are handed to "nobody" and this thread
+// checks file access as that user (the file capabilities go with a non-zero fs uid).
+class FileAccessAsNobody {
+ public:
+  explicit FileAccessAsNobody(const fs::path& dir) : m_Dir(dir), m_Active(geteuid() == 0) {
+    if (!m_Active) return;
+    Chown(kNobody);
+    setfsuid(kNobody);
+    setfsgid(kNobody);
+  }
+  ~FileAccessAsNobody() {
+    if (!m_Active) return;
+    setfsuid(0);
+    setfsgid(0);
+    Chown(0);
+  }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  void Chown(uid_t id) {
+    if (lchown(m_Dir.c_str(), id, id) != 0) ADD_FAILURE() << "chown " << m_Dir;
+    for (const auto& entry : fs::directory_iterator(m_Dir)) lchown(entry.path().c_str(), id, id);
+  }
+  fs::path m_Dir;
+  bool m_Active;
+};
+
 // Either the data folder or the store file itself is read-only.
 class ReadOnlyStoreTest : public SettingsStoreRecoveryTest, public ::testing::WithParamInterface<bool> {
  protected:
@@ -150,24 +178,25 @@ class ReadOnlyStoreTest : public SettingsStoreRecoveryTest, public ::testing::Wi
 };
 
 TEST_P(ReadOnlyStoreTest, GivesTheStoredValuesInMemoryAndTouchesNothing) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   {
     auto store = SettingsStore::Open(file());
     store->SetInt("CurrentProgress", 12);
     store->SetString("Photos", R"(["a","b"])");
   }
   const std::string before = ReadBytes(file());
-  fs::permissions(locked(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    FileAccessAsNobody nobody(m_Dir.path());
+    fs::permissions(locked(), fs::perms::owner_read | fs::perms::owner_exec);
 
-  auto store = SettingsStore::Open(file());
-  EXPECT_FALSE(store->isPersistent());
-  EXPECT_EQ(store->GetInt("CurrentProgress"), 12);
-  EXPECT_EQ(store->GetString("Photos"), R"(["a","b"])");
-  store->SetInt("CurrentProgress", 13);
-  EXPECT_EQ(store->GetInt("CurrentProgress"), 13);
-  store.reset();
-
-  fs::permissions(locked(), fs::perms::owner_all);
+    auto store = SettingsStore::Open(file());
+    EXPECT_FALSE(store->isPersistent());
+    EXPECT_EQ(store->GetInt("CurrentProgress"), 12);
+    EXPECT_EQ(store->GetString("Photos"), R"(["a","b"])");
+    store->SetInt("CurrentProgress", 13);
+    EXPECT_EQ(store->GetInt("CurrentProgress"), 13);
+    store.reset();
+    fs::permissions(locked(), fs::perms::owner_all);
+  }
   EXPECT_EQ(ReadBytes(file()), before);
   EXPECT_TRUE(FilesStartingWith(m_Dir.path(), "settings.db.corrupt-").empty());
   auto warnings = m_Log.Warnings();
