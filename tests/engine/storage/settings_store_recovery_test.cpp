@@ -154,6 +154,11 @@ class FileAccessAsNobody {
     setfsuid(kNobody);
     setfsgid(kNobody);
   }
+  // A temporary folder under a private parent cannot be reached by nobody at all.
+  bool CanReach(const fs::path& file) const {
+    struct stat info;
+    return stat(file.c_str(), &info) == 0;
+  }
   ~FileAccessAsNobody() {
     if (!m_Active) return;
     setfsuid(0);
@@ -186,6 +191,7 @@ TEST_P(ReadOnlyStoreTest, GivesTheStoredValuesInMemoryAndTouchesNothing) {
   const std::string before = ReadBytes(file());
   {
     FileAccessAsNobody nobody(m_Dir.path());
+    if (!nobody.CanReach(file())) GTEST_SKIP() << "nobody cannot reach " << m_Dir.path();
     fs::permissions(locked(), fs::perms::owner_read | fs::perms::owner_exec);
 
     auto store = SettingsStore::Open(file());
