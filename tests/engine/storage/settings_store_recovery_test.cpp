@@ -154,11 +154,6 @@ class FileAccessAsNobody {
     setfsuid(kNobody);
     setfsgid(kNobody);
   }
-  // A temporary folder under a private parent cannot be reached by nobody at all.
-  bool CanReach(const fs::path& file) const {
-    struct stat info;
-    return stat(file.c_str(), &info) == 0;
-  }
   ~FileAccessAsNobody() {
     if (!m_Active) return;
     setfsuid(0);
@@ -176,6 +171,12 @@ class FileAccessAsNobody {
   bool m_Active;
 };
 
+// A temporary folder under a private parent cannot be reached by nobody at all.
+bool Reachable(const fs::path& file) {
+  struct stat info;
+  return stat(file.c_str(), &info) == 0;
+}
+
 // Either the data folder or the store file itself is read-only.
 class ReadOnlyStoreTest : public SettingsStoreRecoveryTest, public ::testing::WithParamInterface<bool> {
  protected:
@@ -191,7 +192,7 @@ TEST_P(ReadOnlyStoreTest, GivesTheStoredValuesInMemoryAndTouchesNothing) {
   const std::string before = ReadBytes(file());
   {
     FileAccessAsNobody nobody(m_Dir.path());
-    if (!nobody.CanReach(file())) GTEST_SKIP() << "nobody cannot reach " << m_Dir.path();
+    if (!Reachable(file())) GTEST_SKIP() << "nobody cannot reach " << m_Dir.path();
     fs::permissions(locked(), fs::perms::owner_read | fs::perms::owner_exec);
 
     auto store = SettingsStore::Open(file());
