@@ -22,9 +22,11 @@ struct LoadedVm {
   std::shared_ptr<const PelagorJniClasses> classes;
 };
 
+// Kept to the end of the process, as the VM keeps the library: no class reference is
+// released while exit handlers run.
 LoadedVm& loaded() {
-  static LoadedVm state;
-  return state;
+  static LoadedVm* state = new LoadedVm();
+  return *state;
 }
 
 jobject Object(const JavaObjectRef& ref) { return static_cast<jobject>(ref.handle.get()); }

@@ -151,6 +151,7 @@ TEST_F(PelagorJniBackendTest, PerFrameCallsLeaveNoLocalReferences) {
   for (jstring s : leaked) env->DeleteLocalRef(s);
   ASSERT_NE(sdk_jni_test::TestJvm::TakeOutput().find("JNI local refs"), std::string::npos);
 
+  standIn->TakeCalls();
   for (int i = 0; i < 10000; ++i) {
     PelagorAdvert::VideoIsReady();
     if (i % 10 == 0) PelagorAnalytics::ConfigValueForKey("key", "默认");
