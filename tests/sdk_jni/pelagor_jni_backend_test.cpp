@@ -141,6 +141,14 @@ TEST_F(PelagorJniBackendTest, AnswersComeBackFromJava) {
   EXPECT_EQ(PelagorAnalytics::ConfigValueForKey("none", "默认"), "默认") << "a null answer gives the default";
 }
 
+TEST_F(PelagorJniBackendTest, TheHandlesAreReleasedWithTheBackend) {
+  UseJniBackend();
+  StartSdk();
+  EXPECT_EQ(standIn->ReachableHandedOut(), 2) << "the ads and the analytics handle";
+  PelagorSDK::SetJavaBackend(nullptr);
+  EXPECT_EQ(standIn->ReachableHandedOut(), 0);
+}
+
 TEST_F(PelagorJniBackendTest, PerFrameCallsLeaveNoLocalReferences) {
   UseJniBackend();
   StartSdk();

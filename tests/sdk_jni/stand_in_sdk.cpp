@@ -107,6 +107,12 @@ bool StandInSdk::HasListener() {
   return has;
 }
 
+int StandInSdk::ReachableHandedOut() {
+  int n = -1;
+  Control("reachableHandedOut", "()I", [&](jmethodID method) { n = m_Env->CallStaticIntMethod(m_Class, method); });
+  return n;
+}
+
 void StandInSdk::CallListenerFromThreads(int threads, int callsEach, int flag, int code,
                                          const std::optional<std::u16string>& errorMsg) {
   Control("callListenerFromThreads", "(IIIILjava/lang/String;)V", [&](jmethodID method) {

@@ -28,6 +28,8 @@ class StandInSdk {
   void SetAnswer(const std::string& method, const std::optional<std::string>& value);
   void SetConfig(const std::string& key, const std::string& value);
   bool HasListener();
+  // Bridge objects the SDK handed out that are still reachable after a full collection.
+  int ReachableHandedOut();
   // Calls the registered listener from `threads` new Java threads, `callsEach` times each;
   // returns when they have ended. The message is given as the UTF-16 units Java holds.
   void CallListenerFromThreads(int threads, int callsEach, int flag, int code,

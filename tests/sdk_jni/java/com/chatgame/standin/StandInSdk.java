@@ -8,6 +8,7 @@ package com.chatgame.standin;
 import com.pelagor.common.AndroidListener;
 
 import java.io.File;
+import java.lang.ref.WeakReference;
 import java.net.URL;
 import java.net.URLClassLoader;
 import java.util.ArrayList;
@@ -21,6 +22,7 @@ public final class StandInSdk {
   private static final Map<String, String> config = new HashMap<>();
   private static String throwOn = "";
   private static volatile AndroidListener listener;
+  private static final List<WeakReference<Object>> handedOut = new ArrayList<>();
 
   private StandInSdk() {}
 
@@ -30,6 +32,7 @@ public final class StandInSdk {
     config.clear();
     throwOn = "";
     listener = null;
+    handedOut.clear();
   }
 
   // Records one call; throws when the test asked this method (or "*", every method) to fail.
@@ -80,6 +83,21 @@ public final class StandInSdk {
   // Null for a key the configuration lacks.
   public static synchronized String config(String key) {
     return config.get(key);
+  }
+
+  // Objects the SDK handed to the game, watched so a test can see the game let them go.
+  public static synchronized void handOut(Object object) {
+    handedOut.add(new WeakReference<>(object));
+  }
+
+  // How many handed-out objects are still reachable after a full collection.
+  public static int reachableHandedOut() {
+    for (int i = 0; i < 3; ++i) System.gc();
+    synchronized (StandInSdk.class) {
+      int n = 0;
+      for (WeakReference<Object> ref : handedOut) n += ref.get() != null ? 1 : 0;
+      return n;
+    }
   }
 
   public static void setListener(AndroidListener l) {

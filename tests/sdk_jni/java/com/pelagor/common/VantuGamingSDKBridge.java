@@ -1,18 +1,19 @@
 // Stand-in of the publisher SDK's bridge class with every method the game calls: each
 // call is recorded by StandInSdk; readiness and cloud configuration answer what the test set.
+// Each getInstance hands out a new object, so a test can see the game release its handles.
 package com.pelagor.common;
 
 import android.app.Activity;
 import com.chatgame.standin.StandInSdk;
 
 public final class VantuGamingSDKBridge {
-  private static final VantuGamingSDKBridge instance = new VantuGamingSDKBridge();
-
   private VantuGamingSDKBridge() {}
 
   public static VantuGamingSDKBridge getInstance() {
     StandInSdk.record("getInstance");
-    return instance;
+    VantuGamingSDKBridge bridge = new VantuGamingSDKBridge();
+    StandInSdk.handOut(bridge);
+    return bridge;
   }
 
   public static void setLogEnabled(boolean enabled) {
