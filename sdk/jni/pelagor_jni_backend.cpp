@@ -104,7 +104,7 @@ template <class R, class Body>
 R PelagorJniBackend::Run(const char* method, bool found, const JavaObjectRef* object, R fallback,
                          OnJavaError onError, Body&& body) {
   if (!found) {
-    LogSkipped(method, "the SDK has no such method");
+    LogSkipped(method, "the SDK lacks it");
     return fallback;
   }
   if (object && !*object) {

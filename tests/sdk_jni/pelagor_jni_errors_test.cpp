@@ -100,7 +100,7 @@ TEST_F(PelagorJniErrorsTest, MethodsAnOlderSdkLacksAreLoggedAndDoNothing) {
   PelagorAnalytics::SetUserLevel(3);
   EXPECT_FALSE(PelagorAdvert::VideoIsReady()) << "an int answer is not a readiness";
   EXPECT_EQ(PelagorAnalytics::ConfigValueForKey("k", "default"), "default");
-  EXPECT_EQ(CountLogged(LogLevel::Warning, "Pelagor: showPolicyPage skipped: the SDK has no such method"), 1);
+  EXPECT_EQ(CountLogged(LogLevel::Warning, "Pelagor: showPolicyPage skipped: the SDK lacks it"), 1);
   // What the older SDK has still works.
   PelagorAdvert::ShowRewardVideo("rv_chat");
   PelagorAnalytics::StartLevel("4");
