@@ -3,6 +3,9 @@
 
 #include "engine/core/log.h"
 #include "sdk/pelagor_desktop_backend.h"
+#if defined(__ANDROID__)
+#include "sdk/jni/pelagor_jni_backend.h"
+#endif
 
 namespace chatgame {
 namespace {
@@ -14,8 +17,8 @@ std::unique_ptr<PelagorJavaBackend>& slot() {
 
 std::unique_ptr<PelagorJavaBackend> makeDefaultBackend() {
 #if defined(__ANDROID__)
-  // The JNI backend plugs in here once the Android build exists.
-  engine::log::Error("Pelagor: this build has no JNI backend; ads and analytics fall back to the desktop stand-in");
+  if (auto jni = PelagorJniBackend::CreateFromOnLoad()) return jni;
+  engine::log::Error("Pelagor: no Java VM loaded the game; ads and analytics fall back to the desktop stand-in");
 #endif
   return std::make_unique<PelagorDesktopBackend>();
 }
