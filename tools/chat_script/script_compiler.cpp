@@ -48,10 +48,8 @@ class GraphBuilder {
     std::vector<std::string> ids = NodeIds(labels);
     graph.nodes.resize(nodes.size());
     for (size_t i = 0; i < nodes.size(); ++i) {
-      // A repeated label keeps its first line; the repeat is an error already.
-      std::string id = ids[i];
+      graph.nodes[i].id = ids[i];
       fill(nodes[i], int(i), graph.nodes[i], ids);
-      graph.nodes[i].id = std::move(id);
     }
     return graph;
   }

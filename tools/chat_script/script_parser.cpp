@@ -65,7 +65,7 @@ Classified classify(std::string_view s) {
     if (s == word) return {Kind::Result, {}, failure};
     if (afterColon(s, word, rest)) return {Kind::Result, rest, failure};
   }
-  if (s[0] == '\\') return {Kind::Message, s.substr(1)};
+  if (s[0] == '\\') return {Kind::Message, TrimBlanks(s.substr(1))};
   return {Kind::Message, s};
 }
 
