@@ -23,4 +23,19 @@ if(TARGET chatgame-content-gen)
   list(APPEND CONTENT_OUTPUTS ${CMAKE_BINARY_DIR}/assets.generated.stamp)
 endif()
 
+# Level graphs: the chat scripts of assets/Scripts are the source; chatgame-script compiles
+# assets/Scripts/a/b.chat into Resources/Levels/a/b.json (any error fails the build with
+# file:line: message) and prints how long it took.
+if(TARGET chatgame-script)
+  file(GLOB_RECURSE CHAT_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/Scripts/*.chat)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/assets.levels.stamp
+    COMMAND chatgame-script --time --out-dir ${CHATGAME_ASSETS_DIR}/Resources/Levels
+            --root ${PROJECT_SOURCE_DIR}/assets/Scripts ${CHAT_SCRIPTS}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/assets.levels.stamp
+    DEPENDS chatgame-script ${CHAT_SCRIPTS} ${CMAKE_BINARY_DIR}/assets.copied.stamp
+    COMMENT "Compiling chat scripts into level graphs")
+  list(APPEND CONTENT_OUTPUTS ${CMAKE_BINARY_DIR}/assets.levels.stamp)
+endif()
+
 add_custom_target(chatgame_content ALL DEPENDS ${CONTENT_OUTPUTS})
