@@ -116,7 +116,11 @@ void Background(Canvas& c, float t) {
   } blobs[] = {{60, 520, 90, Hex(0xFFC9DA, 0.35f), 10},
                {300, 380, 110, Hex(0xD9CCFF, 0.35f), 7},
                {250, 640, 70, Hex(0xFFE1C2, 0.3f), 12}};
-  for (const Blob& b : blobs) c.Fill(Circle({b.x, b.y - b.speed * t}, b.r), b.color, {40, 1});
+  for (const Blob& b : blobs) {
+    Vec at{b.x, b.y - b.speed * t};
+    float reach = b.r * 1.5f;  // a radial fade, so the glow has no edge anywhere
+    c.Fill(Circle(at, reach), Paint::Radial(at, reach, b.color, WithAlpha(b.color, 0)));
+  }
   // The friend's title bar: avatar and a name placeholder.
   c.Fill(RectFromTo(0, 0, float(kWidth), 60), style::kWhite);
   c.Fill(RectFromTo(0, 60, float(kWidth), 61), style::kHairline);

@@ -164,7 +164,7 @@ std::string WriteVideo(const std::filesystem::path& path, const VideoSpec& spec,
       c->time_base = {1, spec.fps};
       c->framerate = {spec.fps, 1};
       c->pix_fmt = AV_PIX_FMT_YUV420P;
-      c->gop_size = spec.fps;
+      c->gop_size = spec.fps / 2;
       c->max_b_frames = 0;
       c->flags |= AV_CODEC_FLAG_QSCALE;  // constant quality: flat colours stay clean
       c->global_quality = FF_QP2LAMBDA * 3;
