@@ -242,6 +242,7 @@ void VideoDecoder::DecodeVideo(Contexts& c) {
   const int outW = m_Info.width, outH = m_Info.height;
   int decoded = 0;
   double lastTime = -1;
+  double lastDuration = c.frameDuration;
   int brokenPackets = 0;
 
   auto drain = [&]() -> bool {
@@ -264,6 +265,7 @@ void VideoDecoder::DecodeVideo(Contexts& c) {
       uint8_t* planes[4] = {out.rgba.data(), nullptr, nullptr, nullptr};
       int strides[4] = {outW * 4, 0, 0, 0};
       sws_scale(c.scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
+      lastDuration = frame->pkt_duration > 0 ? double(frame->pkt_duration) * av_q2d(stream->time_base) : c.frameDuration;
       int64_t pts = frame->best_effort_timestamp;
       out.time = pts == AV_NOPTS_VALUE ? double(decoded) * c.frameDuration : StreamSeconds(stream, pts);
       // Timestamps never run backwards on screen.
@@ -298,7 +300,7 @@ void VideoDecoder::DecodeVideo(Contexts& c) {
   {
     std::lock_guard lock(m_Mutex);
     m_DecodingDone = true;
-    m_EndTime = lastTime + c.frameDuration;
+    m_EndTime = lastTime + lastDuration;
     if (brokenPackets) m_Error = "its data ends early (" + AvError(-brokenPackets) + ")";
   }
   m_Changed.notify_all();
