@@ -1,7 +1,7 @@
 // A video file the player can play: a name and where the file is. Nothing is read until
 // it plays, so making a clip is free and never fails on a bad file (playing it reports).
 //
-//   auto clip = engine::VideoClip::FromStreamingAsset("Videos/teaser.mp4");  // null if it leaves the root
+//   auto clip = engine::VideoClip::FromStreamingAsset("Videos/intro.mp4");  // null if it leaves the root
 //   player->SetClip(clip);
 #pragma once
 

@@ -7,7 +7,7 @@
 //   player->SetTargetImage(rawImage);
 //   player->finished.Subscribe([] { ... });
 //   player->errorReceived.Subscribe([](const std::string& why) { ... });
-//   player->SetClip(engine::VideoClip::FromStreamingAsset("Videos/teaser.mp4"));
+//   player->SetClip(engine::VideoClip::FromStreamingAsset("Videos/intro.mp4"));
 //   player->Play();
 //
 // Play time follows the frame clock (unscaled), like audio sources: on the fixed clock of

@@ -106,21 +106,26 @@ void PictureBubble(Canvas& c, float opacity) {
   FadedMotif(c, {80, 64}, 0.9f, "cake", opacity, 150);
 }
 
-void Background(Canvas& c, float t) {
-  c.FillBackground(Paint::Linear({0, 0}, kLilacTop, {0, float(kHeight)}, kLilacBottom));
-  // Soft bokeh drifting slowly upwards.
-  struct Blob {
-    float x, y, r;
-    Rgba color;
-    float speed;
-  } blobs[] = {{60, 520, 90, Hex(0xFFC9DA, 0.35f), 10},
-               {300, 380, 110, Hex(0xD9CCFF, 0.35f), 7},
-               {250, 640, 70, Hex(0xFFE1C2, 0.3f), 12}};
-  for (const Blob& b : blobs) {
-    Vec at{b.x, b.y - b.speed * t};
-    float reach = b.r * 1.5f;  // a radial fade, so the glow has no edge anywhere
-    c.Fill(Circle(at, reach), Paint::Radial(at, reach, b.color, WithAlpha(b.color, 0)));
-  }
+// The lilac gradient with its soft glows, drawn once: every frame starts from a copy.
+const Canvas& Backdrop() {
+  static const Canvas backdrop = [] {
+    Canvas g(kWidth, kHeight);
+    g.FillBackground(Paint::Linear({0, 0}, kLilacTop, {0, float(kHeight)}, kLilacBottom));
+    struct Glow {
+      Vec at;
+      float r;
+      Rgba color;
+    } glows[] = {{{60, 500}, 135, Hex(0xFFC9DA, 0.35f)},
+                 {{300, 365}, 165, Hex(0xD9CCFF, 0.35f)},
+                 {{250, 615}, 105, Hex(0xFFE1C2, 0.3f)}};
+    // Radial fades, so a glow has no edge anywhere.
+    for (const Glow& w : glows) g.Fill(Circle(w.at, w.r), Paint::Radial(w.at, w.r, w.color, WithAlpha(w.color, 0)));
+    return g;
+  }();
+  return backdrop;
+}
+
+void Bars(Canvas& c) {
   // The friend's title bar: avatar and a name placeholder.
   c.Fill(RectFromTo(0, 0, float(kWidth), 60), style::kWhite);
   c.Fill(RectFromTo(0, 60, float(kWidth), 61), style::kHairline);
@@ -151,8 +156,8 @@ void FloatingHearts(Canvas& c, float t) {
 
 std::vector<uint8_t> DrawTeaserFrame(int index) {
   const float t = float(index) / kFps;
-  Canvas c(kWidth, kHeight);
-  Background(c, t);
+  Canvas c = Backdrop();
+  Bars(c);
 
   // Row 1: the friend types, then says something.
   if (t >= 0.25f && t < 0.9f) Popped(c, t, 0.25f, {70, 88}, [&](float o) { TypingDots(c, t, o); });
