@@ -285,6 +285,16 @@ CatalogReadResult ReadCatalog(const std::filesystem::path& path) {
     s.recipe = r.Choice("music", *e, s.name, "recipe", MusicRecipeNames(), "music_calm", "using \"music_calm\"");
     c.music.push_back(std::move(s));
   }
+  // Videos are optional: a catalog without the section simply makes none.
+  if (root.contains("videos")) {
+    std::set<std::string> videoNames;
+    for (const json* e : r.Section(root, "videos")) {
+      VideoEntry v;
+      if (!r.Name("videos", *e, "name", v.name) || !r.FirstOf(videoNames, v.name, "videos", *e, v.name)) continue;
+      v.recipe = r.Choice("videos", *e, v.name, "recipe", VideoRecipeNames(), "chat_teaser", "using \"chat_teaser\"");
+      c.videos.push_back(std::move(v));
+    }
+  }
   for (const std::string& needed : GameSoundNames()) {
     if (!soundNames.count(needed)) {
       ++result.warnings;
@@ -343,6 +353,11 @@ const std::vector<std::string>& SoundRecipeNames() {
 
 const std::vector<std::string>& MusicRecipeNames() {
   static const std::vector<std::string> names{"music_calm", "music_bright", "music_playful"};
+  return names;
+}
+
+const std::vector<std::string>& VideoRecipeNames() {
+  static const std::vector<std::string> names{"chat_teaser"};
   return names;
 }
 

@@ -54,6 +54,12 @@ struct SoundEntry {
   std::string recipe;
 };
 
+// A short clip (StreamingAssets/Videos/<name>.mp4) drawn and scored by a recipe.
+struct VideoEntry {
+  std::string name;
+  std::string recipe;
+};
+
 struct Catalog {
   std::vector<PortraitEntry> portraits;
   std::vector<PictureEntry> pictures;
@@ -63,6 +69,7 @@ struct Catalog {
   std::vector<WallpaperEntry> wallpapers;
   std::vector<SoundEntry> sounds;
   std::vector<SoundEntry> music;
+  std::vector<VideoEntry> videos;  // optional section
 
   const PortraitEntry* FindPortrait(const std::string& name) const;
 };
@@ -88,6 +95,7 @@ const std::vector<std::string>& SceneNames();
 const std::vector<std::string>& WallpaperStyleNames();
 const std::vector<std::string>& SoundRecipeNames();
 const std::vector<std::string>& MusicRecipeNames();
+const std::vector<std::string>& VideoRecipeNames();
 // Sound names the game asks for by name.
 const std::vector<std::string>& GameSoundNames();
 

@@ -22,6 +22,7 @@
 #include "tools/content_gen/portrait_painter.h"
 #include "tools/content_gen/sound_recipes.h"
 #include "tools/content_gen/ui_kit.h"
+#include "tools/content_gen/video_painter.h"
 #include "tools/content_gen/wallpaper_painter.h"
 #include "tools/content_gen/wav_writer.h"
 
@@ -62,6 +63,7 @@ class JobList {
     for (const AvatarEntry& a : m_Catalog.avatars) AddAvatar(a);
     for (const SoundEntry& s : m_Catalog.sounds) AddSound(s, false);
     for (const SoundEntry& s : m_Catalog.music) AddSound(s, true);
+    for (const VideoEntry& v : m_Catalog.videos) AddVideo(v);
     return std::move(m_Jobs);
   }
 
@@ -166,6 +168,15 @@ class JobList {
                       }});
   }
 
+  void AddVideo(const VideoEntry& v) {
+    std::string rel = "StreamingAssets/Videos/" + v.name + ".mp4";
+    fs::path path = m_Root / rel;
+    m_Jobs.push_back({{rel}, "video|" + v.recipe, [v, path] {
+                        VideoRecipe r = MakeVideo(v.recipe);
+                        return WriteVideo(path, r.spec, r.frames, r.stereo);
+                      }});
+  }
+
   const Catalog& m_Catalog;
   fs::path m_Root;
   TextPainter& m_Text;
@@ -176,7 +187,7 @@ class JobList {
 bool IsOurOutputPath(const std::string& rel) {
   if (rel.find("..") != std::string::npos || rel.empty() || rel.front() == '/' || rel.find('\\') != std::string::npos) return false;
   for (const char* prefix : {"Resources/Atlas/", "Resources/Audio/", "StreamingAssets/Pictures/", "StreamingAssets/Wallpapers/",
-                             "StreamingAssets/Avatars/"}) {
+                             "StreamingAssets/Avatars/", "StreamingAssets/Videos/"}) {
     if (rel.rfind(prefix, 0) == 0) return true;
   }
   return false;
