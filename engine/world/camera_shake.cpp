@@ -11,6 +11,7 @@ void CameraShake::Shake(float power, float duration) {
   Vec3 now = transform()->localPosition();
   if (m_Shaking) m_Rest = m_Rest + (now - m_Placed);  // moved by code since the last offset
   else m_Rest = now;
+  m_Placed = now;
   m_Shaking = true;
   m_Power = power;
   m_Duration = duration;

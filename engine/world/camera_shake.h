@@ -37,7 +37,8 @@ class CameraShake : public Behaviour {
   bool m_Shaking = false;
   Vec3 m_Rest;
   Vec3 m_Placed;  // where the shake last put the object
-  float m_Power = 0, m_Duration = 0, m_Elapsed = 0;
+  float m_Power = 0, m_Duration = 0;
+  double m_Elapsed = 0;  // in double, so fifteen 60 Hz frames reach 0.25 s
   int m_StartFrame = -1;
 };
 

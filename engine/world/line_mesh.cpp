@@ -29,9 +29,14 @@ class Builder {
     Vec2 n = LeftOf(d) * m_Half;
     a = a - d * extendStart;
     b = b + d * extendEnd;
-    int i0 = Add(a + n), i1 = Add(a - n), i2 = Add(b - n), i3 = Add(b + n);
-    Triangle(i0, i1, i2);
-    Triangle(i0, i2, i3);
+    // Split along the middle, so that a join's edge from the corner outwards is an edge
+    // of the quad too: a corner point in the middle of an edge would let the rasteriser
+    // leave a hairline gap there.
+    int l0 = Add(a + n), c0 = Add(a), r0 = Add(a - n), r1 = Add(b - n), c1 = Add(b), l1 = Add(b + n);
+    Triangle(l0, c0, c1);
+    Triangle(l0, c1, l1);
+    Triangle(c0, r0, r1);
+    Triangle(c0, r1, c1);
   }
 
   // A fan around `c` from direction `from` turning by `angle` radians (positive = ccw).
