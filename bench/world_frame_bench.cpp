@@ -26,6 +26,7 @@
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -66,12 +67,18 @@ struct Scratcher : Behaviour {
     Vec2 at{540 + 420 * std::sin(t * 1.3f), 960 + 820 * std::sin(t * 0.7f)};
     layer->Stamp(brush, at);
     if (Time::frameCount() % 5 == 0 && !counter.busy()) {
+      // The snapshot goes to the worker and comes back with the count: one buffer, no copy.
       layer->UpdateSnapshot(snapshot);
-      auto copy = std::make_shared<std::vector<uint8_t>>(snapshot);  // the worker's own pixels
-      counter.Run([copy] { return CountPixelsWithAlpha(*copy); }, [this](size_t n) {
-        left = n;
-        ++counts;
-      });
+      counter.Run(
+          [pixels = std::move(snapshot)]() mutable {
+            size_t n = CountPixelsWithAlpha(pixels);
+            return std::pair{n, std::move(pixels)};
+          },
+          [this](std::pair<size_t, std::vector<uint8_t>> result) {
+            left = result.first;
+            snapshot = std::move(result.second);
+            ++counts;
+          });
     }
   }
 };
@@ -81,7 +88,10 @@ struct Figures {
   long long drawnPerFrame = 0;
 };
 
-Figures Measure(bool world, bool draw, int frames = 600) {
+enum class Content { Empty, SpritesAndLine, Everything };
+
+Figures Measure(Content content, bool draw, int frames = 600) {
+  bool world = content != Content::Empty;
   SceneManager::Register(0, "Bench", [](Scene&) {});
   EngineConfig config;
   config.fixedClock = true;
@@ -117,7 +127,8 @@ Figures Measure(bool world, bool draw, int frames = 600) {
       void Update() override { line->SetPosition(int(Time::frameCount() % 120), {0, std::sin(Time::time()) * 4}); }
     };
     lineGo->AddComponent<Wave>()->line = line;
-
+  }
+  if (content == Content::Everything) {
     auto* scratchGo = GameObject::Create("layer");
     auto* scratch = scratchGo->AddComponent<Scratcher>();
     scratch->layer = PaintTexture::Create(1080, 1920, Color::Hex(0xB8B4C6), "layer");
@@ -163,20 +174,22 @@ double BestMs(F&& f, int runs = 30) {
 
 int main() {
   log::SetConsoleEnabled(false);
-  Figures emptyHeadless = Measure(false, false), worldHeadless = Measure(true, false);
-  Figures emptyDrawn = Measure(false, true), worldDrawn = Measure(true, true);
+  Figures emptyHeadless = Measure(Content::Empty, false), worldHeadless = Measure(Content::Everything, false);
+  Figures emptyDrawn = Measure(Content::Empty, true), spritesDrawn = Measure(Content::SpritesAndLine, true),
+          worldDrawn = Measure(Content::Everything, true);
 
   std::printf("world_frame_bench: 600 frames, 1080x1920, main-thread CPU ms per frame\n");
-  std::printf("  %-34s %8s %8s %8s %8s\n", "", "p50", "p99", "mean", "drawn");
+  std::printf("  %-38s %8s %8s %8s %8s\n", "", "p50", "p99", "mean", "drawn");
   auto row = [](const char* name, const Figures& f) {
-    std::printf("  %-34s %8.3f %8.3f %8.3f %8lld\n", name, f.p50, f.p99, f.mean, f.drawnPerFrame);
+    std::printf("  %-38s %8.3f %8.3f %8.3f %8lld\n", name, f.p50, f.p99, f.mean, f.drawnPerFrame);
   };
   row("empty scene, headless (no draw)", emptyHeadless);
   row("world, headless (no draw)", worldHeadless);
   row("empty scene, drawn (software)", emptyDrawn);
-  row("world, drawn (software)", worldDrawn);
-  std::printf("  world/empty p99 ratio: headless %.2f, drawn %.2f\n", worldHeadless.p99 / emptyHeadless.p99,
-              worldDrawn.p99 / emptyDrawn.p99);
+  row("sprites + line, drawn (software)", spritesDrawn);
+  row("world with the layer, drawn (software)", worldDrawn);
+  std::printf("  drawn p99 over the empty scene's: sprites + line %.2f, with the layer %.2f\n",
+              spritesDrawn.p99 / emptyDrawn.p99, worldDrawn.p99 / emptyDrawn.p99);
 
   // The remaining-pixel count of a 1080 x 1920 RGBA layer, and a plain read of the same bytes.
   std::vector<uint8_t> layer(size_t(1080) * 1920 * 4, 200);

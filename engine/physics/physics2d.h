@@ -30,6 +30,8 @@ class Physics2D {
 
   // Queries see every collider where its transform is now, even between steps.
   // The first collider crossed from `start` to `end` (triggers included unless asked not).
+  // Only colliders the segment enters count: one the segment starts inside is not
+  // reported (a cast from inside a box to beyond a wall reports the wall).
   static RaycastHit2D Linecast(Vec2 start, Vec2 end, bool includeTriggers = true);
   static Collider2D* OverlapPoint(Vec2 point);
   // Every collider containing the point (triggers included), in no particular order.
