@@ -6,8 +6,14 @@
 // nothing of the main thread's: hand it its own copy of the data.
 //
 //   engine::TaskRunner m_Counter;                                   // a member
-//   m_Counter.Run([pixels = m_Snapshot] { return engine::CountPixelsWithAlpha(pixels); },
-//                 [this](size_t left) { if (left < m_Limit) Win(); });
+//   m_Counter.Run([pixels = std::move(m_Snapshot)]() mutable {      // the work owns its data
+//                   size_t left = engine::CountPixelsWithAlpha(pixels);
+//                   return std::pair{left, std::move(pixels)};      // and hands it back
+//                 },
+//                 [this](auto result) {                             // main thread
+//                   m_Snapshot = std::move(result.second);
+//                   if (result.first < m_Limit) Win();
+//                 });
 #pragma once
 
 #include <memory>

@@ -1,7 +1,8 @@
 // A picture painted from the CPU: brush stamps erase it (a scratch layer) or paint on it,
 // and only the rectangle they touched is uploaded the next time it is drawn, so it works
 // the same in a window and headless. Draw it through a sprite (world) or a raw image (UI).
-// Work off the main thread reads a snapshot, never the live pixels.
+// Work off the main thread reads a snapshot, never the live pixels: bring the snapshot up
+// to date, move it into the task, and take it back with the result (see task_runner.h).
 //
 //   auto layer = engine::PaintTexture::FromSprite(*cover, Screen::width(), Screen::height(), "cover");
 //   auto brush = engine::Brush::Circle(60);

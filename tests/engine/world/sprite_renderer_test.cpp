@@ -1,3 +1,4 @@
+#include "engine/ui/ui.h"
 #include "engine/world/sprite_renderer.h"
 #include "engine/world/world_layer.h"
 #include "tests/engine/world/world_fixture.h"
@@ -70,6 +71,21 @@ TEST_F(SpriteRendererTest, FlipMirrorsThePictureAndTheBoundsFollowTheTransform) 
   EXPECT_TRUE(SameColor(At(*shot, {-1.25f, 1.5f}), Color::Lerp(bg, Color::Hex(0xE84A78), 0.5f), 4.0f / 255));
   Vec2 flipped = *sr->WorldToTexturePixel({-2.75f, 1.75f});
   EXPECT_NEAR(flipped.x, 7, 1e-4);
+}
+
+TEST_F(SpriteRendererTest, TheWorldDrawsUnderTheUiOverTheCameraBackground) {
+  camera->SetBackground(CameraClear::SolidColor, Color::Hex(0x2B2640));
+  Square("card", {0, 0}, Color::Hex(0xFFB8CD), 1000, 4);
+  RectTransform* canvas = ui::CreateCanvas("Canvas");
+  RectTransform* bar = ui::CreateUIObject("Bar", canvas);
+  bar->SetAnchors({0, 0.45f}, {1, 0.55f});  // a band across the middle of the screen
+  bar->SetSizeDelta({0, 0});
+  bar->gameObject()->AddComponent<Image>()->SetColor(Color::White());
+  auto shot = Shot("world_under_ui");
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(SameColor(At(*shot, {0, 0}), Color::White()));
+  EXPECT_TRUE(SameColor(At(*shot, {0, 1.5f}), Color::Hex(0xFFB8CD)));
+  EXPECT_TRUE(SameColor(At(*shot, {0, 3}), Color::Hex(0x2B2640)));
 }
 
 }  // namespace
