@@ -51,11 +51,14 @@ void LineRenderer::SetUseWorldSpace(bool world) {
 }
 
 void LineRenderer::Rebuild() const {
-  // Local points follow the transform; world points ignore it.
-  unsigned version = m_Desc.useWorldSpace ? 0u : transform()->version();
-  if (!m_Dirty && version == m_TransformVersion) return;
+  // Local points follow the object (and every parent above it); world points ignore it.
+  Affine2D m = m_Desc.useWorldSpace ? Affine2D() : transform()->localToWorldMatrix();
+  auto same = [](const Affine2D& a, const Affine2D& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+  };
+  if (!m_Dirty && same(m, m_BuiltWith)) return;
   m_Dirty = false;
-  m_TransformVersion = version;
+  m_BuiltWith = m;
   LineStyle style;
   style.width = m_Desc.width;
   style.join = m_Desc.join;
@@ -66,7 +69,6 @@ void LineRenderer::Rebuild() const {
     BuildLineMesh(m_Points, style, m_Mesh);
   } else {
     // The width stays in world units; only the points move with the object.
-    Affine2D m = transform()->localToWorldMatrix();
     std::vector<Vec2> world(m_Points.size());
     std::transform(m_Points.begin(), m_Points.end(), world.begin(), [&](Vec2 p) { return m.Apply(p); });
     BuildLineMesh(world, style, m_Mesh);

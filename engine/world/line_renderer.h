@@ -61,7 +61,7 @@ class LineRenderer : public WorldRenderer {
   mutable LineMesh m_Mesh;
   mutable Rect m_Bounds;
   mutable bool m_Dirty = true;
-  mutable unsigned m_TransformVersion = ~0u;
+  mutable Affine2D m_BuiltWith;  // the object's matrix the mesh was built with (local points)
 };
 
 }  // namespace engine

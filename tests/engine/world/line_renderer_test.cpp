@@ -99,11 +99,12 @@ TEST_F(LineRendererTest, AThickPolylineDrawsWithItsJoinsInTheWorld) {
 }
 
 TEST_F(LineRendererTest, LocalPointsFollowTheObject) {
-  auto* go = GameObject::Create("line");
+  auto* parent = GameObject::Create("maze");
+  auto* go = GameObject::Create("line", parent->transform());
   auto* line = go->AddComponent<LineRenderer>(LineRendererDesc{.width = 0.2f, .useWorldSpace = false});
   line->SetPositions({{0, 0}, {1, 0}});
   EXPECT_NEAR(line->bounds().xMax(), 1.1f, 1e-4);  // the round cap
-  go->transform()->SetPosition({3, 1});
+  parent->transform()->SetPosition({3, 1});
   EXPECT_NEAR(line->bounds().xMax(), 4.1f, 1e-4);
   EXPECT_NEAR(line->bounds().center().y, 1, 1e-4);
 }
