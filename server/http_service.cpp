@@ -242,6 +242,11 @@ class HttpService::Server final : public httplib::Server {
 
   const RequestHandler& m_Handler;
   HttpServiceOptions m_Options;
+
+ public:
+  // The library listens with a backlog of 5: a burst of new connections beyond that has its
+  // handshakes dropped and retried a second later. Linux lets a second listen() widen it.
+  void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
 };
 
 HttpService::HttpService(const RequestHandler& handler, HttpServiceOptions options)
@@ -251,6 +256,8 @@ HttpService::~HttpService() { Stop(); }
 
 bool HttpService::Start(std::string& error) {
   if (m_Thread.joinable()) return true;
+  // spdlog builds its registry on first use; let that happen here, before any worker exists.
+  spdlog::default_logger_raw();
   if (m_Options.port == 0) {
     m_Port = m_Server->bind_to_any_port(m_Options.bindAddress);
   } else if (m_Server->bind_to_port(m_Options.bindAddress, m_Options.port)) {
@@ -263,6 +270,7 @@ bool HttpService::Start(std::string& error) {
             " (address in use or not this machine's?)";
     return false;
   }
+  m_Server->WidenBacklog();
   m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
   // stop() before the accept loop runs would be missed and leave the thread listening.
   auto deadline = Clock::now() + std::chrono::seconds(10);

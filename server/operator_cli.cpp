@@ -149,6 +149,11 @@ int Serve(const CommandLine& line, std::ostream& err) {
   }
   auto database = OpenDatabase(line, ServiceDatabase::OpenMode::CreateIfMissing, err);
   if (!database) return 1;
+  std::string error;
+  if (!database->CheckpointInBackground({}, error)) {
+    err << "chatgame-server serve: " << error << "\n";
+    return 1;
+  }
 
   // SIGINT and SIGTERM are taken here, by sigwait, not by whichever worker they land on:
   // blocked before any thread starts, so every thread inherits the mask.
@@ -161,7 +166,6 @@ int Serve(const CommandLine& line, std::ostream& err) {
 
   RequestHandler handler(*database);
   HttpService service(handler, options);
-  std::string error;
   if (!service.Start(error)) {
     err << "chatgame-server serve: " << error << "\n";
     return 1;

@@ -78,7 +78,7 @@ std::unique_ptr<ServiceDatabase> ServiceDatabase::Open(const std::filesystem::pa
   }
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  std::unique_ptr<ServiceDatabase> database(new ServiceDatabase(std::move(connection)));
+  std::unique_ptr<ServiceDatabase> database(new ServiceDatabase(std::move(connection), file));
 
   // WAL: readers (the service) never wait for the operator's writes, nor the other way.
   // synchronous=NORMAL: a commit costs no fsync; a power cut may lose the last reports.
@@ -127,9 +127,11 @@ std::unique_ptr<ServiceDatabase> ServiceDatabase::Open(const std::filesystem::pa
   return database;
 }
 
-ServiceDatabase::ServiceDatabase(SqliteConnection connection) : m_Connection(std::move(connection)) {}
+ServiceDatabase::ServiceDatabase(SqliteConnection connection, std::filesystem::path file)
+    : m_Connection(std::move(connection)), m_File(std::move(file)) {}
 
 ServiceDatabase::~ServiceDatabase() {
+  m_Checkpointer.reset();
   // Statements go before the connection they belong to.
   m_SelectSettings.reset();
   m_UpsertSetting.reset();
@@ -244,6 +246,7 @@ bool ServiceDatabase::SetSetting(const std::string& key, const nlohmann::json& v
     return false;
   }
   ++m_LocalSettingsWrites;
+  if (m_Checkpointer) m_Checkpointer->NoteWrite();
   return true;
 }
 
@@ -260,6 +263,7 @@ bool ServiceDatabase::RemoveSetting(const std::string& key, std::string& error) 
     return false;
   }
   ++m_LocalSettingsWrites;
+  if (m_Checkpointer) m_Checkpointer->NoteWrite();
   return sqlite3_changes(m_Connection.get()) > 0;
 }
 
@@ -278,6 +282,7 @@ bool ServiceDatabase::AddReport(const StartupReport& report, int64_t receivedAt,
     error = ErrorText(rc);
     return false;
   }
+  if (m_Checkpointer) m_Checkpointer->NoteWrite();
   return true;
 }
 
@@ -302,6 +307,14 @@ std::optional<std::vector<StoredReport>> ServiceDatabase::ReportsSince(int64_t s
     return std::nullopt;
   }
   return reports;
+}
+
+bool ServiceDatabase::CheckpointInBackground(WalCheckpointer::Options options, std::string& error) {
+  std::lock_guard lock(m_Mutex);
+  if (m_Checkpointer || m_File == ":memory:") return true;
+  if (!Execute("PRAGMA wal_autocheckpoint=0", error)) return false;
+  m_Checkpointer = std::make_unique<WalCheckpointer>(m_File, options);
+  return true;
 }
 
 std::string ServiceDatabase::IntegrityCheck() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "server/sqlite_handles.h"
+#include "server/wal_checkpointer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,8 +62,13 @@ class ServiceDatabase {
   // "ok" when SQLite finds the file sound; otherwise its first complaint.
   std::string IntegrityCheck();
 
+  // For the long-running service: checkpoints move to a thread of their own, off the
+  // requests' path. (Short operator commands keep SQLite's own.)
+  bool CheckpointInBackground(WalCheckpointer::Options options, std::string& error);
+  const WalCheckpointer* checkpointer() const { return m_Checkpointer.get(); }
+
  private:
-  explicit ServiceDatabase(SqliteConnection connection);
+  ServiceDatabase(SqliteConnection connection, std::filesystem::path file);
   sqlite3_stmt* Statement(SqliteStatement& slot, const char* sql, std::string& error);
   std::string ErrorText(int code) const;
   bool Execute(const char* sql, std::string& error);
@@ -71,6 +77,7 @@ class ServiceDatabase {
 
   std::mutex m_Mutex;  // one connection, used by every request thread in turn
   SqliteConnection m_Connection;
+  std::filesystem::path m_File;
   SqliteStatement m_SelectSettings, m_UpsertSetting, m_DeleteSetting, m_InsertReport, m_SelectReports,
       m_DataVersion;
   // The served text and what it was built from: data_version moves on other connections'
@@ -79,6 +86,7 @@ class ServiceDatabase {
   int64_t m_CachedDataVersion = -1;
   int64_t m_LocalSettingsWrites = 0;
   int64_t m_CachedLocalSettingsWrites = -1;
+  std::unique_ptr<WalCheckpointer> m_Checkpointer;  // stops before the connection closes
 };
 
 }  // namespace chatgame::server

@@ -9,7 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace chatgame::server {
@@ -150,6 +152,21 @@ TEST(ServiceDatabaseTest, AHandEditedValueThatIsNotJsonIsLeftOutOfTheSettings) {
             SQLITE_OK);
   sqlite3_close(raw);
   EXPECT_EQ(database->SettingsText(error).value_or("none"), R"({"halt":1})");
+}
+
+TEST(ServiceDatabaseTest, ReportsAreCheckpointedByTheBackgroundThread) {
+  testing_support::TempDir dir;
+  std::string error;
+  auto database = ServiceDatabase::Open(dir.path() / "service.db", ServiceDatabase::OpenMode::CreateIfMissing, error);
+  ASSERT_TRUE(database) << error;
+  ASSERT_TRUE(database->CheckpointInBackground({.writesPerCheckpoint = 3, .interval = std::chrono::seconds(60)}, error));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(database->AddReport({"1", "d", "a", "p"}, i, error)) << error;
+  // The third commit wakes the thread at once, long before its interval.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (database->checkpointer()->checkpointsDone() == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(database->checkpointer()->checkpointsDone(), 1);
+  EXPECT_EQ(database->IntegrityCheck(), "ok");
 }
 
 TEST(ServiceDatabaseTest, AFileThatIsNotOursIsRefusedAtOpen) {

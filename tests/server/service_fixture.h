@@ -34,6 +34,7 @@ class ServiceFixture : public ::testing::Test {
     std::string error;
     m_Database = ServiceDatabase::Open(databasePath(), ServiceDatabase::OpenMode::CreateIfMissing, error);
     ASSERT_TRUE(m_Database) << error;
+    ASSERT_TRUE(m_Database->CheckpointInBackground({}, error)) << error;
     m_Handler = std::make_unique<RequestHandler>(*m_Database);
     HttpServiceOptions options;
     options.port = 0;
