@@ -77,28 +77,8 @@ class HttpService::Server final : public httplib::Server {
     set_keep_alive_timeout(seconds(options.keepAliveTimeout));
     set_payload_max_length(RequestHandler::kMaxBodyBytes);
 
-    set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-      // Refused before a byte of it is read; the unread body ends the connection.
-      if (DeclaredLength(req) > (long long)RequestHandler::kMaxBodyBytes) {
-        Refuse(res, 413, "declared body of " + std::to_string(DeclaredLength(req)) + " bytes, over " +
-                             std::to_string(RequestHandler::kMaxBodyBytes), true);
-        return HandlerResponse::Handled;
-      }
-      // No length and not chunked: the body is empty. (The library would read a POST
-      // like that until the client closes.)
-      if (!req.has_header("Content-Length") && !req.has_header("Transfer-Encoding")) {
-        Answer(req, res, {});
-        return HandlerResponse::Handled;
-      }
-      // Methods the library has no routes for (TRACE, CONNECT...) still get our 404 or 405,
-      // unread body and all.
-      static const char* kRouted[] = {"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE", "OPTIONS"};
-      for (const char* method : kRouted)
-        if (req.method == method) return HandlerResponse::Unhandled;
-      Answer(req, res, {});
-      CloseAfterAnswer(res);
-      return HandlerResponse::Handled;
-    });
+    set_pre_routing_handler(
+        [this](const httplib::Request& req, httplib::Response& res) { return PreRoute(req, res); });
     auto withoutBody = [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res, req.body); };
     auto withBody = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
       ReadAndAnswer(req, res, reader);
@@ -137,6 +117,30 @@ class HttpService::Server final : public httplib::Server {
   }
 
  private:
+  // Before the library reads any body: what can be answered (or must be refused) without it.
+  HandlerResponse PreRoute(const httplib::Request& req, httplib::Response& res) {
+    // Refused before a byte of it is read; the unread body ends the connection.
+    if (DeclaredLength(req) > (long long)RequestHandler::kMaxBodyBytes) {
+      Refuse(res, 413, "declared body of " + std::to_string(DeclaredLength(req)) + " bytes, over " +
+                           std::to_string(RequestHandler::kMaxBodyBytes), true);
+      return HandlerResponse::Handled;
+    }
+    // No length and not chunked: the body is empty. (The library would read a POST
+    // like that until the client closes.)
+    if (!req.has_header("Content-Length") && !req.has_header("Transfer-Encoding")) {
+      Answer(req, res, {});
+      return HandlerResponse::Handled;
+    }
+    // Methods the library has no routes for (TRACE, CONNECT...) still get our 404 or 405,
+    // unread body and all.
+    static const char* kRouted[] = {"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE", "OPTIONS"};
+    for (const char* method : kRouted)
+      if (req.method == method) return HandlerResponse::Unhandled;
+    Answer(req, res, {});
+    CloseAfterAnswer(res);
+    return HandlerResponse::Handled;
+  }
+
   void Answer(const httplib::Request& req, httplib::Response& res, std::string body) {
     HttpRequest request;
     request.method = req.method;
