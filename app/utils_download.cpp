@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/platform.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/texture.h"
 
 #include <cmath>
@@ -194,10 +195,8 @@ void Utils::EnqueueGetTextureFromStreamingAssetsFolderAsync(const std::string& p
 
 std::shared_ptr<engine::Sprite> Utils::GetSpriteFromStreamingAssetsFolder(const std::string& path) {
   engine::log::Info("#W# Load texture from streaming assets folder: " + path);
-  auto bytes = engine::assets::ReadStreamingAsset(path);
-  if (!bytes) return nullptr;
   std::string name = stemOf(path);
-  auto texture = engine::Texture::FromBytes(*bytes, name, engine::KeepPixels::No, path);
+  auto texture = engine::PictureCache::Streaming(path);  // decoded once, shared by every sprite of it
   if (!texture) return nullptr;
   auto sprite = engine::Sprite::Create(texture, {}, {0.5f, 0.5f}, 100);
   sprite->SetName(name);

@@ -4,7 +4,9 @@
 // and 1080 x 1920 (screenshots); the peak RSS of each run; and the start-up time of the
 // game to its first drawn frame, in a process of its own.
 //
-//   frame_bench [--runs N] [--frames N] [--only SUBSTRING] [--game PATH/TO/chatgame]
+//   frame_bench [--runs N] [--frames N] [--startups N] [--only SCREEN] [--mode MODE]
+//
+// --only and --mode keep the screens and modes whose names contain the text given.
 //
 // A new screen is one line in kScreens: a name and how to get it on screen.
 // Times are main-thread CPU (the machine is shared; wall time would measure the neighbours).
@@ -35,6 +37,7 @@
 #include "results/result_screens.h"
 #include "results/win_view_controller.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/ui_fixture.h"
 #include "widgets/ui_kit.h"
 #include "widgets/video_view_controller.h"
@@ -179,8 +182,12 @@ class Run {
     desc.headlessHeight = mode.height;
     desc.drawEveryFrame = mode.draw;
     engine::render::Display::Open(desc);
+    // The sheets and tables are up by the time any screen opens in the game (the loading
+    // scene has them): their loading is start-up, not opening.
+    ResourceManager::Instance();
+    DataManager::Instance();
 #ifdef CHATGAME_DISPLAY_DRAWS_CHANGES
-    engine::render::Display::SetDrawChangesOnly(mode.changesOnly);
+    engine::render::Display::SetRedraw(mode.changesOnly ? engine::render::Redraw::ChangedParts : engine::render::Redraw::Everything);
 #endif
     Step(5);
   }
@@ -385,34 +392,22 @@ std::string Show(const Spread& s, double goal = 0) {
 
 // ---- start-up: the game in a process of its own, to its first drawn frame ----
 
-// The child: boots the real game headless, draws one frame and prints the time since the
-// parent spawned it.
-int StartupChild(double spawnedAt) {
-  engine::log::SetConsoleEnabled(false);
-  testing_support::HarnessOptions options;  // the loading scene, as a first start
-  options.boot = false;
-  testing_support::GameHarness game(options);
-  game.Boot();
-  engine::render::Display::RequestDraw();
-  engine::Engine::Instance().Step();
-  double ms = MonotonicMs() - spawnedAt;
-  std::printf("%.3f\n", engine::render::Display::framesDrawn() > 0 ? ms : -1.0);
-  std::fflush(stdout);
-  std::_Exit(0);  // the time to shut down is not the time to start
-}
-
-double StartupOnce(const char* self) {
+// first_frame (built beside this benchmark) boots the game as chatgame does, draws one
+// frame and prints the milliseconds since the stamp it was given.
+double StartupOnce() {
   int out[2];
   if (pipe(out) != 0) return -1;
+  testing_support::TempDir data;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   char stamp[64];
   std::snprintf(stamp, sizeof stamp, "%.6f", MonotonicMs());
-  char* argv[] = {const_cast<char*>(self), const_cast<char*>("--startup-child"), stamp, nullptr};
+  std::string dataDir = data.path().string(), assets = CHATGAME_TEST_ASSETS_DIR;
+  char* argv[] = {const_cast<char*>(CHATGAME_FIRST_FRAME), stamp, dataDir.data(), assets.data(), nullptr};
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+  int rc = posix_spawn(&pid, CHATGAME_FIRST_FRAME, &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (rc != 0) {
@@ -432,14 +427,14 @@ double StartupOnce(const char* self) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--startup-child") == 0) return StartupChild(std::atof(argv[2]));
   int runs = 3, frames = 240, startups = 10;
-  std::string only;
+  std::string only, onlyMode;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
     else if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
     else if (std::strcmp(argv[i], "--startups") == 0) startups = std::max(0, std::atoi(argv[i + 1]));
     else if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
+    else if (std::strcmp(argv[i], "--mode") == 0) onlyMode = argv[i + 1];
   }
   engine::log::SetConsoleEnabled(false);
   ::setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -461,6 +456,7 @@ int main(int argc, char** argv) {
   for (const ScreenCase& screen : kScreens) {
     if (!only.empty() && std::string(screen.name).find(only) == std::string::npos) continue;
     for (const Mode& mode : modes) {
+      if (!onlyMode.empty() && std::string(mode.name).find(onlyMode) == std::string::npos) continue;
       std::vector<double> open, p50, p99, max, rss;
       for (int r = 0; r < runs; ++r) {
         Figures f = Measure(screen, mode, frames);
@@ -481,7 +477,7 @@ int main(int argc, char** argv) {
   if (startups > 0) {
     std::vector<double> times;
     for (int i = 0; i < startups; ++i) {
-      double ms = StartupOnce(argv[0]);
+      double ms = StartupOnce();
       if (ms > 0) times.push_back(ms);
     }
     Spread s = SpreadOf(times);

@@ -67,12 +67,10 @@ std::shared_ptr<RasterText> Rasterize(const TextRasterRequest& r) {
     if (dst) {
       // White everywhere; coverage lives in alpha only, so tinting is exact.
       auto* base = static_cast<uint8_t*>(dst->pixels);
+      const uint32_t clearWhite = SDL_MapRGBA(dst->format, 255, 255, 255, 0);
       for (int y = 0; y < height; ++y) {
-        uint8_t* row = base + size_t(y) * dst->pitch;
-        for (int x = 0; x < width; ++x) {
-          row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
-          row[x * 4 + 3] = 0;
-        }
+        auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * dst->pitch);
+        std::fill(row, row + width, clearWhite);
       }
       for (size_t i = 0; i < rendered.size(); ++i) {
         SDL_Surface* src = rendered[i];
@@ -80,17 +78,23 @@ std::shared_ptr<RasterText> Rasterize(const TextRasterRequest& r) {
         int x0 = r.align == HorizontalAlign::Left ? 0 : r.align == HorizontalAlign::Center ? (width - src->w) / 2 : width - src->w;
         int y0 = int(std::lround(pad + r.lineHeight * float(i) + (r.lineHeight - fontHeight) / 2));
         SDL_LockSurface(src);
+        // SDL_ttf's blended text is ARGB8888 with the coverage in alpha: read it directly.
+        const bool argb = src->format->format == SDL_PIXELFORMAT_ARGB8888;
+        int sx0 = std::max(0, -x0), sx1 = std::min(src->w, width - x0);
         for (int sy = 0; sy < src->h; ++sy) {
           int dy = y0 + sy;
           if (dy < 0 || dy >= height) continue;
           const auto* srow = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + size_t(sy) * src->pitch);
           uint8_t* drow = base + size_t(dy) * dst->pitch;
-          for (int sx = 0; sx < src->w; ++sx) {
-            int dx = x0 + sx;
-            if (dx < 0 || dx >= width) continue;
-            Uint8 cr, cg, cb, ca;
-            SDL_GetRGBA(srow[sx], src->format, &cr, &cg, &cb, &ca);
-            uint8_t& a = drow[dx * 4 + 3];
+          for (int sx = sx0; sx < sx1; ++sx) {
+            Uint8 ca;
+            if (argb) {
+              ca = Uint8(srow[sx] >> 24);
+            } else {
+              Uint8 cr, cg, cb;
+              SDL_GetRGBA(srow[sx], src->format, &cr, &cg, &cb, &ca);
+            }
+            uint8_t& a = drow[(x0 + sx) * 4 + 3];
             a = std::max(a, ca);
           }
         }

@@ -8,12 +8,15 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <span>
 
 namespace engine {
 namespace {
 
 SDL_Renderer* g_Renderer = nullptr;
 unsigned g_Generation = 1;
+uint64_t g_NextId = 1;
+bool g_DecodeAhead = false;
 
 bool EnsureImageInit() {
   static bool done = false;
@@ -35,6 +38,8 @@ void SetCurrentRenderer(SDL_Renderer* renderer) {
   ++g_Generation;
 }
 }  // namespace render
+
+Texture::Texture() : m_Id(g_NextId++) {}
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name, KeepPixels keep) {
   if (!surface) return nullptr;
@@ -77,7 +82,125 @@ std::shared_ptr<Texture> Texture::FromBytes(std::span<const uint8_t> bytes, std:
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, KeepPixels keep) {
   auto bytes = assets::ReadBytes(file);
   if (!bytes) return nullptr;  // ReadBytes logged the file
-  return FromBytes(*bytes, file.stem().string(), keep, file.string());
+  // Known before the upload in FromSurface: the CPU copy may go at once.
+  EnsureImageInit();
+  SDL_RWops* rw = bytes->empty() ? nullptr : SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+  SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!surface) {
+    if (bytes->empty()) log::Error("Picture '{}' is empty", file.string());
+    else log::Error("Picture '{}' cannot be decoded: {}", file.string(), IMG_GetError());
+    return nullptr;
+  }
+  auto texture = FromSurface(surface, file.stem().string(), keep);
+  if (texture) texture->m_SourceFile = file;
+  return texture;
+}
+
+namespace {
+
+// Decodes a picture file as RGBA32 of the expected size; thread-safe (workers call it).
+SDL_Surface* DecodeFile(const std::filesystem::path& file, int width, int height) {
+  auto bytes = assets::ReadBytes(file);
+  if (!bytes || bytes->empty()) return nullptr;  // ReadBytes logged it
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+  SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    surface = rgba;
+  }
+  if (!surface || surface->w != width || surface->h != height) {
+    log::Error("Picture '{}' cannot be decoded ({}x{} expected): {}", file.string(), width, height,
+               surface ? "its size changed" : IMG_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return surface;
+}
+
+uint32_t BigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// The size a PNG or JPEG file says it has, without decoding it.
+bool PictureSize(std::span<const uint8_t> b, int& width, int& height) {
+  static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (b.size() >= 24 && std::memcmp(b.data(), kPng, 8) == 0 && std::memcmp(b.data() + 12, "IHDR", 4) == 0) {
+    width = int(BigEndian32(&b[16]));
+    height = int(BigEndian32(&b[20]));
+    return width > 0 && height > 0 && width < (1 << 24) && height < (1 << 24);
+  }
+  if (b.size() >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
+    for (size_t at = 2; at + 9 < b.size();) {
+      if (b[at] != 0xFF) return false;
+      uint8_t marker = b[at + 1];
+      if (marker == 0xFF) {  // padding
+        ++at;
+        continue;
+      }
+      size_t length = size_t(b[at + 2]) << 8 | b[at + 3];
+      bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+      if (frame) {
+        height = int(b[at + 5]) << 8 | b[at + 6];
+        width = int(b[at + 7]) << 8 | b[at + 8];
+        return width > 0 && height > 0;
+      }
+      if (length < 2) return false;
+      at += 2 + length;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+SDL_Surface* Texture::DecodeSource() const {
+  if (m_SourceFile.empty()) return nullptr;
+  EnsureImageInit();
+  return DecodeFile(m_SourceFile, m_Width, m_Height);
+}
+
+SDL_Surface* Texture::TakeDeferred() {
+  if (!m_Deferred) return nullptr;
+  m_Deferred = false;
+  if (m_DecodeAhead.valid()) return m_DecodeAhead.get();  // waits for the worker if still busy
+  return DecodeSource();
+}
+
+void Texture::SetDecodeAhead(bool on) { g_DecodeAhead = on; }
+
+std::shared_ptr<Texture> Texture::FromFileDeferred(const std::filesystem::path& file) {
+  auto bytes = assets::ReadBytes(file);
+  if (!bytes) return nullptr;  // ReadBytes logged the file
+  int width = 0, height = 0;
+  if (!PictureSize(*bytes, width, height)) {
+    log::Error("Picture '{}' cannot be decoded: it is no PNG or JPEG that tells its size", file.string());
+    return nullptr;
+  }
+  std::shared_ptr<Texture> t(new Texture());
+  t->m_Width = width;
+  t->m_Height = height;
+  t->m_Keep = KeepPixels::No;
+  t->m_Name = file.stem().string();
+  t->m_SourceFile = file;
+  t->m_Deferred = true;
+  if (g_DecodeAhead) {
+    EnsureImageInit();  // on this thread, before any worker decodes
+    t->m_DecodeAhead = std::async(std::launch::async, [file, width, height] { return DecodeFile(file, width, height); });
+  }
+  return t;
+}
+
+std::vector<uint8_t> Texture::ReadPixels() const {
+  if (hasPixels()) return GetPixels();
+  if (m_Deferred && m_DecodeAhead.valid()) m_DecodeAhead.wait();  // the file is read once at a time
+  std::vector<uint8_t> out;
+  SDL_Surface* decoded = DecodeSource();
+  if (!decoded) return out;
+  out.resize(byteSize());
+  for (int y = 0; y < m_Height; ++y)
+    std::memcpy(out.data() + size_t(y) * m_Width * 4, static_cast<const uint8_t*>(decoded->pixels) + size_t(y) * decoded->pitch,
+                size_t(m_Width) * 4);
+  SDL_FreeSurface(decoded);
+  return out;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const uint8_t> rgba, std::string name,
@@ -99,6 +222,8 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
 
 Texture::~Texture() {
   Release();
+  if (m_DecodeAhead.valid())
+    if (SDL_Surface* ahead = m_DecodeAhead.get()) SDL_FreeSurface(ahead);
   if (m_Surface) SDL_FreeSurface(m_Surface);
 }
 
@@ -135,9 +260,15 @@ SDL_Texture* Texture::handle() {
   }
   if (m_Generation != g_Generation) m_Handle = m_Grey = nullptr;
   if (!m_Surface) {
-    if (!m_WarnedLost) log::Warning("Texture '{}' was made for an earlier display and has no pixels to upload again", m_Name);
-    m_WarnedLost = true;
-    return nullptr;
+    if (m_WarnedLost) return nullptr;  // tried before: a bad file is not decoded (and logged) every frame
+    bool deferred = m_Deferred;
+    m_Surface = deferred ? TakeDeferred() : DecodeSource();  // first use, or a new renderer
+    if (!m_Surface) {
+      if (!deferred && m_SourceFile.empty())
+        log::Warning("Texture '{}' was made for an earlier display and has no pixels to upload again", m_Name);
+      m_WarnedLost = true;
+      return nullptr;
+    }
   }
   m_Handle = SDL_CreateTextureFromSurface(g_Renderer, m_Surface);
   m_Generation = g_Generation;
@@ -159,9 +290,11 @@ SDL_Texture* Texture::greyHandle() {
   SDL_Texture* normal = handle();
   if (!normal) return nullptr;
   if (m_Grey) return m_Grey;
-  if (!m_Surface) return normal;  // no pixels kept: drawn in colour
-  SDL_Surface* grey = SDL_DuplicateSurface(m_Surface);
-  if (!grey) return normal;
+  if (m_GreyFailed) return normal;
+  // The greyed copy is made from the kept pixels, or from the file once on first use.
+  SDL_Surface* grey = m_Surface ? SDL_DuplicateSurface(m_Surface) : DecodeSource();
+  m_GreyFailed = !grey;
+  if (!grey) return normal;  // no pixels to make it from: drawn in colour
   for (int y = 0; y < grey->h; ++y) {
     uint8_t* row = static_cast<uint8_t*>(grey->pixels) + size_t(y) * grey->pitch;
     for (int x = 0; x < grey->w; ++x) {
