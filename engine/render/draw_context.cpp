@@ -214,7 +214,9 @@ void DrawContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
     SDL_FRect dst;
     float angle = 0;
     int flip = 0;
-    if (quad && base.handle && isRotatedQuad(converted.data(), &indices[k], dst, angle, flip)) {
+    // Only a mesh that is one quad: a turned copy smooths its own edges, so the pieces of a
+    // turned 9-slice would part at their seams. Those stay triangles.
+    if (quad && n == 6 && base.handle && isRotatedQuad(converted.data(), &indices[k], dst, angle, flip)) {
       flush();
       const SDL_Vertex &a = converted[indices[k]], &c = converted[indices[k + 2]];
       DrawCommand q = base;
