@@ -6,6 +6,7 @@
 #include "engine/storage/setting_value.h"
 #include "engine/storage/sqlite_handles.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ class SettingsDatabase {
   struct Result {
     bool ok = true;
     std::string error;
+    bool busy = false;  // another connection held the write lock
   };
 
   // Opens or creates the file in WAL mode, checks it and loads every row.
@@ -55,14 +57,27 @@ class SettingsDatabase {
   // Copies the whole write-ahead log into the database file and empties it.
   Result CheckpointAll();
 
+  // Several writes as one commit (catching up after writes that could not be made).
+  Result Begin();
+  Result Commit();
+  void Rollback();
+
+  // While `*restarting` holds, the store's own checkpoint holds the write lock for a few
+  // milliseconds: a write gives up almost at once instead of waiting (the store saves it
+  // again right after). Any other holder is waited for as before. Null: always wait.
+  void YieldTo(const std::atomic<bool>* restarting) { m_Restarting = restarting; }
+
  private:
   explicit SettingsDatabase(SqliteConnection db);
   Result StepOnce(sqlite3_stmt* statement);
+  Result Exec(const char* sql);
+  static int OnBusy(void* self, int attempts);
 
   SqliteConnection m_Db;  // declared first: the statements go before the connection
   SqliteStatement m_Upsert;
   SqliteStatement m_Delete;
   SqliteStatement m_DeleteAll;
+  const std::atomic<bool>* m_Restarting = nullptr;
 };
 
 }  // namespace engine

@@ -103,6 +103,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& requested) {
       store->m_Values = std::move(opened.values);
       try {
         store->m_Checkpointer = std::make_unique<WalCheckpointer>(file);
+        store->m_Database->YieldTo(&store->m_Checkpointer->restarting());
       } catch (const std::system_error& e) {
         // Out of threads: the store still works, its log is folded in at close.
         log::Warning("Settings store {}: no background checkpoints ({})", file.string(), e.what());
@@ -127,12 +128,14 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& requested) {
 
 SettingsStore::~SettingsStore() {
   if (!m_Database) return;
+  // The checkpoint thread first: what it held back is saved below without waiting on it.
+  m_Database->YieldTo(nullptr);
+  m_Checkpointer.reset();
   if (m_DeleteAllUnsaved || !m_Unsaved.empty()) SaveUnsaved();
   if (m_DeleteAllUnsaved || !m_Unsaved.empty()) {
     log::Error("Settings store {}: {} changed keys could not be saved before closing", m_File.string(),
                m_Unsaved.size() + (m_DeleteAllUnsaved ? 1 : 0));
   }
-  m_Checkpointer.reset();
   SettingsDatabase::Result last = m_Database->CheckpointAll();
   if (!last.ok) {
     // Nothing is lost: SQLite replays the log at the next open.
@@ -205,10 +208,12 @@ void SettingsStore::DeleteAll() {
   m_Values.clear();
   if (!m_Database) return;
   m_Unsaved.clear();  // the delete covers them all
+  bool restarting = m_Checkpointer && m_Checkpointer->restarting().load();
   SettingsDatabase::Result result = m_Database->DeleteAll();
   m_DeleteAllUnsaved = !result.ok;
   if (!result.ok) {
-    NoteWriteFailed("every key (delete all)", result.error);
+    if (result.busy && (restarting || (m_Checkpointer && m_Checkpointer->restarting().load()))) SaveSoon();
+    else NoteWriteFailed("every key (delete all)", result.error);
     return;
   }
   NoteWriteSucceeded();
@@ -233,8 +238,23 @@ void SettingsStore::Persist(std::string_view key) {
 
 bool SettingsStore::Save(std::string_view key) {
   auto it = m_Values.find(key);
+  // Not even tried while our checkpoint restarts the log: an attempt would hold a read
+  // lock the restart has to wait out.
+  if (m_Checkpointer && m_Checkpointer->restarting().load()) {
+    ++m_DeferredWrites;
+    SaveSoon();
+    return false;
+  }
+  bool restarting = false;
   SettingsDatabase::Result result = it != m_Values.end() ? m_Database->Upsert(key, it->second) : m_Database->Delete(key);
   if (!result.ok) {
+    restarting = m_Checkpointer && m_Checkpointer->restarting().load();
+    if (result.busy && restarting) {
+      // Our own checkpoint holds the lock for a moment: saved right after, not an error.
+      ++m_DeferredWrites;
+      SaveSoon();
+      return false;
+    }
     NoteWriteFailed(key, result.error);
     return false;
   }
@@ -253,11 +273,39 @@ void SettingsStore::SaveUnsaved() {
     m_DeleteAllUnsaved = false;
     NoteWriteSucceeded();
   }
-  while (!m_Unsaved.empty()) {
-    auto first = m_Unsaved.begin();
-    if (!Save(*first)) return;
-    m_Unsaved.erase(first);
+  if (m_Unsaved.empty()) return;
+  // One commit for all of them: catching up must not cost a commit per key.
+  bool batch = m_Unsaved.size() > 1 && m_Database->Begin().ok;
+  std::vector<std::string> saved;
+  for (const std::string& key : m_Unsaved) {
+    if (!Save(key)) break;
+    saved.push_back(key);
   }
+  if (batch) {
+    if (saved.empty()) {
+      m_Database->Rollback();
+      return;
+    }
+    SettingsDatabase::Result committed = m_Database->Commit();
+    if (!committed.ok) {
+      m_Database->Rollback();
+      if (committed.busy && m_Checkpointer && m_Checkpointer->restarting().load()) SaveSoon();
+      else NoteWriteFailed("several keys", committed.error);
+      return;
+    }
+  }
+  for (const std::string& key : saved) m_Unsaved.erase(key);
+}
+
+void SettingsStore::SaveSoon() {
+  if (m_SaveSoonPosted) return;
+  m_SaveSoonPosted = true;
+  // At the end of this frame (or the next): the checkpoint is over by then, usually.
+  main_thread::Post([alive = std::weak_ptr<int>(m_Alive), this] {
+    if (alive.expired()) return;
+    m_SaveSoonPosted = false;
+    if (!m_Unsaved.empty() || m_DeleteAllUnsaved) SaveUnsaved();
+  });
 }
 
 void SettingsStore::NoteWriteFailed(std::string_view what, const std::string& error) {
