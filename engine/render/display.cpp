@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine::render {
@@ -245,6 +246,25 @@ void DrawStep() {
   if (s.needPresent) Present();
 }
 
+// An OpenGL renderer whose driver draws on the CPU. A renderer chosen by the player
+// (SDL_RENDER_DRIVER) is left as it is.
+bool RasterisesInSoftware(SDL_Renderer* renderer) {
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (chosen && *chosen) return false;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* raw = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!raw) return false;
+  std::string gl = reinterpret_cast<const char*>(raw);
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 void WakeWindow() {
   SDL_Event e{};
   e.type = s.wakeEvent;
@@ -305,8 +325,18 @@ bool Display::Open(const DisplayDesc& desc) {
     SDL_SetWindowMinimumSize(s.window, 180, 320);
     s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+    bool softwareGl = s.renderer && RasterisesInSoftware(s.renderer);
+    if (softwareGl) {
+      // OpenGL without a graphics card (Mesa's llvmpipe, as under a virtual display) is
+      // a software rasteriser with a GPU's costs; SDL's own software renderer, presenting
+      // straight to the window, does the same work for a fraction of the CPU.
+      log::Info("The OpenGL renderer rasterises in software; drawing with SDL's software renderer instead");
+      SDL_DestroyRenderer(s.renderer);
+      s.renderer = nullptr;
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!s.renderer) {
-      log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
+      if (!softwareGl) log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
       s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     }
   }

@@ -195,15 +195,20 @@ void DrawContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
       float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
       DrawCommand q = base;
       q.dst = {x0, y0, x1 - x0, y1 - y0};
+      // From the edges themselves: neighbours sharing an edge (the pieces of a 9-slice)
+      // round it to the same pixel, so they meet without a gap.
+      int px0 = int(std::lround(x0)), py0 = int(std::lround(y0));
+      q.pixels = {px0, py0, int(std::lround(x1)) - px0, int(std::lround(y1)) - py0};
       q.color = a.color;
       if (!base.handle) {
         q.kind = DrawCommand::Kind::Fill;
       } else {
         q.kind = DrawCommand::Kind::Copy;
         // Texture rows run top-down like screen rows; a UV range that runs against the
-        // position range is a mirrored picture.
-        bool flipX = (c.tex_coord.x < a.tex_coord.x) != (c.position.x < a.position.x);
-        bool flipY = (c.tex_coord.y < a.tex_coord.y) != (c.position.y < a.position.y);
+        // position range is a mirrored picture. An empty range (the middle of a 9-slice
+        // whose borders fill its sprite) runs no way at all.
+        bool flipX = a.tex_coord.x != c.tex_coord.x && (c.tex_coord.x < a.tex_coord.x) != (c.position.x < a.position.x);
+        bool flipY = a.tex_coord.y != c.tex_coord.y && (c.tex_coord.y < a.tex_coord.y) != (c.position.y < a.position.y);
         q.src = sourceRect(a, c, tw, th);
         q.flip = uint8_t((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
       }

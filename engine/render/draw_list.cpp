@@ -111,7 +111,7 @@ uint64_t DrawList::HashOf(const DrawCommand& c) const {
   struct Key {
     uint8_t kind, flip, clipped, pad;
     SDL_Color color;
-    SDL_Rect clip, src;
+    SDL_Rect clip, src, pixels;
     SDL_FRect dst;
     float angle;
     uint32_t textureVersion;
@@ -123,6 +123,7 @@ uint64_t DrawList::HashOf(const DrawCommand& c) const {
   key.color = c.color;
   if (c.clipped) key.clip = c.clip;
   key.src = c.src;
+  key.pixels = c.pixels;
   key.dst = c.dst;
   key.angle = c.angle;
   key.textureVersion = c.textureVersion;

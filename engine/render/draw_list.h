@@ -27,6 +27,7 @@ struct DrawCommand {
   SDL_Color color{255, 255, 255, 255};
   SDL_Rect src{};
   SDL_FRect dst{};
+  SDL_Rect pixels{};  // fills and copies: dst in whole pixels, each edge rounded (software)
   float angle = 0;
   uint32_t firstVertex = 0, vertexCount = 0;
   uint64_t textureId = 0;  // with its content version, what the texture shows (for hashing)

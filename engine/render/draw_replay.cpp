@@ -1,6 +1,7 @@
 #include "engine/render/draw_replay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -50,6 +51,23 @@ SDL_Texture* ScaledCopies::Get(const DrawCommand& c, int w, int h) {
   return ready;
 }
 
+namespace {
+
+// `from`'s `src` (all of it when null) stretched over all of `to`, pixels replaced.
+bool CopyOver(SDL_Renderer* renderer, SDL_Texture* from, const SDL_Rect* src, SDL_Texture* to) {
+  if (SDL_SetRenderTarget(renderer, to) != 0) return false;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(from, &mode);
+  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(from, 255, 255, 255);
+  SDL_SetTextureAlphaMod(from, 255);
+  bool ok = SDL_RenderCopy(renderer, from, src, nullptr) == 0;
+  SDL_SetTextureBlendMode(from, mode);
+  return ok;
+}
+
+}  // namespace
+
 SDL_Texture* ScaledCopies::Scale(const DrawCommand& c, int w, int h) {
   Uint32 format = 0;
   if (SDL_QueryTexture(c.handle, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
@@ -57,16 +75,7 @@ SDL_Texture* ScaledCopies::Scale(const DrawCommand& c, int w, int h) {
   SDL_Texture* scaled = SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!scaled) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
-  bool ok = SDL_SetRenderTarget(m_Renderer, scaled) == 0;
-  if (ok) {
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(c.handle, &mode);
-    SDL_SetTextureBlendMode(c.handle, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(c.handle, 255, 255, 255);
-    SDL_SetTextureAlphaMod(c.handle, 255);
-    ok = SDL_RenderCopy(m_Renderer, c.handle, &c.src, nullptr) == 0;
-    SDL_SetTextureBlendMode(c.handle, mode);
-  }
+  bool ok = CopyOver(m_Renderer, c.handle, &c.src, scaled);
   SDL_SetRenderTarget(m_Renderer, previous);
   if (!ok) {
     SDL_DestroyTexture(scaled);
@@ -85,16 +94,7 @@ SDL_Texture* ScaledCopies::Make(const DrawCommand& c, int w, int h) {
   if (w == c.src.w && h == c.src.h) {
     // Unscaled: the source rect itself, read through a target in the canvas's format.
     scaled = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    ok = scaled && SDL_SetRenderTarget(m_Renderer, scaled) == 0;
-    if (ok) {
-      SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-      SDL_GetTextureBlendMode(c.handle, &mode);
-      SDL_SetTextureBlendMode(c.handle, SDL_BLENDMODE_NONE);
-      SDL_SetTextureColorMod(c.handle, 255, 255, 255);
-      SDL_SetTextureAlphaMod(c.handle, 255);
-      ok = SDL_RenderCopy(m_Renderer, c.handle, &c.src, nullptr) == 0;
-      SDL_SetTextureBlendMode(c.handle, mode);
-    }
+    ok = scaled && CopyOver(m_Renderer, c.handle, &c.src, scaled);
   } else {
     scaled = Scale(c, w, h);
     ok = scaled && SDL_SetRenderTarget(m_Renderer, scaled) == 0;
@@ -179,8 +179,10 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 // whole first when the clip would cut a scaled copy.
 void SoftwareCopy(const DrawCommand& c, SDL_Renderer* renderer, ScaledCopies& ready, ClipState& clip,
                   const SDL_Rect* want) {
-  // The software renderer cuts the destination to whole pixels this way itself.
-  SDL_Rect d{int(c.dst.x), int(c.dst.y), int(c.dst.w), int(c.dst.h)};
+  // Whole pixels by rounding each edge (DrawContext did it), so the pieces of a 9-slice
+  // meet exactly; SDL would cut position and size down apart, opening a pixel's gap
+  // between pieces whenever the canvas scale makes their edges fractional.
+  const SDL_Rect& d = c.pixels;
   if (d.w <= 0 || d.h <= 0) return;
   if (SDL_Texture* made = ready.Get(c, d.w, d.h)) {
     clip.Forget();
@@ -233,13 +235,18 @@ void Replay(const DrawList& list, SDL_Renderer* renderer, const SDL_Rect* area, 
     clip.Set(want);
     ++stats.commands;
     switch (c.kind) {
-      case DrawCommand::Kind::Fill:
+      case DrawCommand::Kind::Fill: {
         SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
         // An opaque fill blends to its own colour: a plain fill is the same and far faster.
         if (c.color.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectF(renderer, &c.dst);
+        if (scaled) {  // the software renderer: whole pixels, edges rounded
+          SDL_RenderFillRect(renderer, &c.pixels);
+        } else {
+          SDL_RenderFillRectF(renderer, &c.dst);
+        }
         if (c.color.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         break;
+      }
       case DrawCommand::Kind::Copy:
         if (c.flip) {
           SetMods(c.handle, c.color);

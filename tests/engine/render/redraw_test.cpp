@@ -119,3 +119,36 @@ TEST_F(RedrawTest, AnUnchangedFrameDrawsNothingAndASmallChangeLittle) {
 }
 
 }  // namespace
+
+// A 9-slice whose borders fill its sprite, drawn taller than them at a fractional scale:
+// its middle, stretched from one texel row, is as solid as its borders, with no gap.
+class ThinMiddleTest : public testing_support::UiFixture {
+ protected:
+  void SetUp() override {
+    render::DisplayDesc desc;
+    desc.headlessWidth = 450;
+    desc.headlessHeight = 800;
+    ASSERT_TRUE(render::Display::Open(desc));
+    UiFixture::SetUp();
+  }
+  void TearDown() override {
+    UiFixture::TearDown();
+    render::Display::Close();
+    Screen::SetSize(1080, 1920);
+  }
+};
+
+TEST_F(ThinMiddleTest, TheMiddleOfAFullBorderSliceIsSolid) {
+  Box("Back", canvas, {0, 0, 1080, 1920}, Color::Black());
+  // 112 units tall over borders of 48 + 48: a middle 16 units (6.7 pixels) tall.
+  Box("Pill", canvas, {260, 1000, 560, 112}, Color::White(), testing_support::RoundedSprite(96, 48, 48));
+  Step();
+  for (int frame = 0; frame < 3; ++frame) {  // drawn straight, then from copies made ready
+    auto path = testing_support::UiDriver::ArtifactDir() / "thin_middle.png";
+    ASSERT_TRUE(render::Display::SaveScreenshot(path));
+    auto shot = Texture::FromFile(path, KeepPixels::Yes);
+    ASSERT_TRUE(shot);
+    // The pill spans screen rows (1920 - 1112 .. 1920 - 1000) * 800 / 1920, about 337 to 383.
+    for (int y = 340; y <= 380; ++y) EXPECT_GT(shot->GetPixel(225, y).r, 0.95f) << "row " << y << ", frame " << frame;
+  }
+}
