@@ -104,11 +104,15 @@ SDL_Surface* DecodeFile(const std::filesystem::path& file, int width, int height
   if (!bytes || bytes->empty()) return nullptr;  // ReadBytes logged it
   SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
   SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  // Formats are shared objects SDL guards with its own lock: compared as pointers, so a
+  // worker never reads one another thread made.
+  SDL_PixelFormat* rgba32 = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+  if (surface && surface->format != rgba32) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
     surface = rgba;
   }
+  SDL_FreeFormat(rgba32);
   if (!surface || surface->w != width || surface->h != height) {
     log::Error("Picture '{}' cannot be decoded ({}x{} expected): {}", file.string(), width, height,
                surface ? "its size changed" : IMG_GetError());
