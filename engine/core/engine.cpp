@@ -12,6 +12,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 Engine& Engine::Instance() {
@@ -33,6 +37,13 @@ void Engine::Boot(const EngineConfig& config, int firstScene, const std::functio
   m_Booted = true;
   static const bool routinesPaced = (pacing::AddSource(routines::SecondsUntilDue), true);
   (void)routinesPaced;
+#ifdef __GLIBC__
+  // Pictures of megabytes come and go (decoded, converted, uploaded, dropped): keep every
+  // block that large out of the heap, so its memory goes back to the system when freed
+  // instead of leaving holes the heap cannot return.
+  static const bool mapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+  (void)mapped;
+#endif
   SceneManager::LoadNow(firstScene, beforeFirstScene);
 }
 

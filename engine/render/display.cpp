@@ -80,6 +80,13 @@ void UpdateGameArea() {
   if (!SDL_RectEquals(&before, &s.area)) s.pictureValid = false;
   s.needPresent = true;
   Screen::SetSize(s.area.w, s.area.h);
+  // Ready copies for about four screens' worth of pictures (overlapping layers included).
+  if (s.scaled) s.scaled->SetBudget(std::max(size_t(8) << 20, size_t(s.area.w) * size_t(s.area.h) * 4 * 4));
+}
+
+// Frames drawn all the time (a window, benchmarks) reuse ready copies; screenshots alone do not.
+void UpdateKeeping() {
+  if (s.scaled) s.scaled->SetKeeping(s.window || s.desc.drawEveryFrame);
 }
 
 Vec2 ToGame(int x, int y) {
@@ -356,6 +363,7 @@ bool Display::Open(const DisplayDesc& desc) {
   s.open = true;
   s.pictureValid = false;
   UpdateGameArea();
+  UpdateKeeping();
   s.inputSystem = Engine::Instance().AddSystem(FramePhase::PlatformEvents, "display.input", [] { Pump(); });
   s.drawSystem = Engine::Instance().AddSystem(FramePhase::Draw, "display.draw", [] { DrawStep(); });
   // Displays that draw frames all the time decode pictures on workers as soon as they are
@@ -382,6 +390,7 @@ DisplayMode Display::mode() { return s.desc.mode; }
 void Display::SetDrawEveryFrame(bool every) {
   s.desc.drawEveryFrame = every;
   if (s.open) Texture::SetDecodeAhead(s.window || every);
+  UpdateKeeping();
 }
 void Display::RequestDraw() { s.drawRequested = true; }
 long long Display::framesDrawn() { return s.framesDrawn; }
@@ -407,6 +416,13 @@ bool Display::SaveScreenshot(const std::filesystem::path& path) {
     return false;
   }
   DrawNow();
+  if (s.surface) {  // headless: the picture is the surface itself, saved without a copy
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    bool saved = IMG_SavePNG(s.surface, path.string().c_str()) == 0;
+    if (!saved) log::Error("Screenshot {} not written: {}", path.string(), SDL_GetError());
+    return saved;
+  }
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, s.area.w, s.area.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) {
     log::Error("Screenshot {} not written: {}", path.string(), SDL_GetError());

@@ -15,6 +15,16 @@ ScaledCopies::ScaledCopies(SDL_Renderer* renderer, size_t budgetBytes) : m_Rende
 
 ScaledCopies::~ScaledCopies() { Clear(); }
 
+void ScaledCopies::SetKeeping(bool keep) {
+  m_Keeping = keep;
+  if (!keep) Clear();
+}
+
+void ScaledCopies::SetBudget(size_t bytes) {
+  m_Budget = bytes;
+  if (m_Bytes > m_Budget) Evict();
+}
+
 void ScaledCopies::Clear() {
   for (auto& e : m_Lru) SDL_DestroyTexture(e.texture);
   m_Lru.clear();
@@ -32,6 +42,7 @@ SDL_Texture* ScaledCopies::Get(const DrawCommand& c, int w, int h) {
     found->second->lastFrame = m_Frame;
     return found->second->texture;
   }
+  if (!m_Keeping) return nullptr;
   // Only what an earlier frame drew too: a size seen once is likely a tween's.
   auto seen = m_Seen.find(key);
   if (seen == m_Seen.end() || seen->second == m_Frame) {

@@ -37,6 +37,10 @@ class ScaledCopies {
   SDL_Texture* Scale(const DrawCommand& command, int w, int h);
   // Marks the start of a drawn frame (for the age of entries).
   void BeginFrame() { ++m_Frame; }
+  // Whether copies are made ready at all: not worth their memory where frames are drawn
+  // only now and then (screenshots). A copy cut by a clip is still scaled whole first.
+  void SetKeeping(bool keep);
+  void SetBudget(size_t bytes);
   void Clear();
 
   size_t bytes() const { return m_Bytes; }
@@ -64,6 +68,7 @@ class ScaledCopies {
   SDL_Renderer* m_Renderer;
   size_t m_Budget;
   size_t m_Bytes = 0;
+  bool m_Keeping = true;
   unsigned long long m_Frame = 0;
   long long m_Made = 0;
   std::list<Entry> m_Lru;  // most recently used first

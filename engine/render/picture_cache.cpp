@@ -18,7 +18,7 @@ struct Entry {
 };
 
 struct State {
-  size_t budget = size_t(48) << 20;
+  size_t budget = size_t(24) << 20;
   size_t bytes = 0;
   long long decodes = 0;
   std::list<Entry> lru;  // most recently used first
@@ -61,7 +61,7 @@ std::shared_ptr<Texture> PictureCache::File(const std::filesystem::path& file) {
   auto texture = Texture::FromFileDeferred(file);
   if (!texture) return nullptr;  // the texture said why
   size_t bytes = texture->byteSize();
-  if (bytes > s.budget / 4) {
+  if (bytes > s.budget / 2) {
     if (s.warnedTooLarge.insert(key).second)
       log::Warning("Picture {} ({}x{}, {} MiB decoded) is too large to keep; it is drawn but decoded again when asked for",
                    file.string(), texture->width(), texture->height(), bytes >> 20);

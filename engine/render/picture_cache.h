@@ -24,7 +24,8 @@ class PictureCache {
   // A picture file by path.
   static std::shared_ptr<Texture> File(const std::filesystem::path& file);
 
-  // Decoded bytes the cache may keep (default 48 MiB); one picture may take a quarter.
+  // Decoded bytes the cache may keep (default 24 MiB: a few full-screen wallpapers and
+  // every avatar); one picture may take half of it.
   static void SetBudget(size_t bytes);
   static size_t budget();
   static size_t bytes();

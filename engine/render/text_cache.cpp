@@ -15,17 +15,24 @@ namespace engine {
 namespace {
 
 constexpr size_t kSoftLimit = 768;
+// Rasters nobody shows are kept within this many bytes too (a screenshot-sized canvas
+// makes big ones): enough for the screens around the current one.
+constexpr size_t kIdleBytes = size_t(12) << 20;
 
 struct Entry {
   std::shared_ptr<const RasterText> value;
   unsigned long long lastUse = 0;
+  size_t bytes = 0;
 };
 
 struct CacheState {
   std::unordered_map<std::string, Entry> entries;
   unsigned long long clock = 0;
   long long rasterizations = 0;
+  size_t bytes = 0;
 };
+
+size_t BytesOf(const RasterText& r) { return r.texture ? r.texture->byteSize() : 0; }
 
 CacheState& cache() {
   static CacheState s;
@@ -119,9 +126,11 @@ std::shared_ptr<const RasterText> TextCache::Get(const TextRasterRequest& reques
     it->second.lastUse = c.clock;
     return it->second.value;
   }
-  if (c.entries.size() >= kSoftLimit) Trim(false);
+  if (c.entries.size() >= kSoftLimit || c.bytes > 2 * kIdleBytes) Trim(false);
   std::shared_ptr<const RasterText> value = Rasterize(request);
-  c.entries.emplace(std::move(key), Entry{value, c.clock});
+  size_t bytes = BytesOf(*value);
+  c.bytes += bytes;
+  c.entries.emplace(std::move(key), Entry{value, c.clock, bytes});
   return value;
 }
 
@@ -132,16 +141,28 @@ void TextCache::Trim(bool everything) {
   auto& c = cache();
   if (everything) {
     c.entries.clear();
+    c.bytes = 0;
     return;
   }
-  // Keep what is in use; of the rest keep the most recent half of the limit.
+  // Keep what is in use; of the rest the most recent, within half the count limit and
+  // the idle byte budget.
   std::vector<std::pair<unsigned long long, std::string>> idle;
+  size_t idleBytes = 0;
   for (auto& [k, e] : c.entries)
-    if (e.value.use_count() == 1) idle.emplace_back(e.lastUse, k);
+    if (e.value.use_count() == 1) {
+      idle.emplace_back(e.lastUse, k);
+      idleBytes += e.bytes;
+    }
   std::sort(idle.begin(), idle.end());
   size_t drop = idle.size() > kSoftLimit / 2 ? idle.size() - kSoftLimit / 2 : 0;
   if (c.entries.size() >= kSoftLimit && drop == 0) drop = idle.size();
-  for (size_t i = 0; i < drop; ++i) c.entries.erase(idle[i].second);
+  for (size_t i = 0; i < idle.size(); ++i) {
+    auto it = c.entries.find(idle[i].second);
+    if (i >= drop && idleBytes <= kIdleBytes) break;
+    idleBytes -= it->second.bytes;
+    c.bytes -= it->second.bytes;
+    c.entries.erase(it);
+  }
 }
 
 }  // namespace engine

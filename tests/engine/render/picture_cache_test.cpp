@@ -94,7 +94,7 @@ TEST_F(PictureCacheTest, TheBudgetDropsOnlyPicturesNobodyHolds) {
 }
 
 TEST_F(PictureCacheTest, APictureTooLargeToKeepIsDrawnButNotKeptAndLoggedOnce) {
-  PictureCache::SetBudget(256 * 1024);  // a quarter of it is 64 KiB: one 256 x 256 picture is 256 KiB
+  PictureCache::SetBudget(256 * 1024);  // half of it is 128 KiB: one 256 x 256 picture is 256 KiB
   auto file = Picture("huge.png", 256, 256);
   auto big = PictureCache::File(file);
   ASSERT_TRUE(big);
