@@ -1,10 +1,16 @@
-// Drawing a posed skeleton as textured triangles through the draw context, with any 2D
-// transform from skeleton space to screen pixels. Renderer-agnostic: the UI element
-// (skeleton_graphic.h) passes its canvas matrix; a world-space component passes the
-// camera's world-to-screen matrix × its transform's localToWorldMatrix() × a scale of
-// 1 / pixels-per-unit (skeleton units are sprite pixels).
+// Drawing a posed skeleton as textured triangles, through any 2D transform from
+// skeleton space (sprite pixels, y up) to the target: the UI element (skeleton_graphic.h)
+// passes its canvas matrix to DrawSkeleton; a world-space renderer builds the mesh in
+// world units and hands it to its own draw context.
 //
-//   engine::DrawSkeleton(dc, skeleton, toScreen, engine::Color::White());
+//   engine::DrawSkeleton(dc, player.Posed(), toScreen, engine::Color::White());
+//
+// The world layer's component is a thin wrapper (a SkeletonRenderer next to SpriteRenderer):
+//   - it owns a SkeletonPlayer; Update() calls player.Update(Time::deltaTime());
+//   - Draw(WorldDrawContext& wc): toWorld = transform()->localToWorldMatrix() *
+//     Affine2D::TRS({0, 0}, 0, {1 / ppu, 1 / ppu}); BuildSkeletonMesh(player.Posed(), toWorld,
+//     color, mesh); then wc.DrawTriangles(batch texture, its vertices, its indices) per batch;
+//   - bounds(): player.Bounds() with its corners mapped by toWorld (taps test these).
 #pragma once
 
 #include "engine/core/math.h"
