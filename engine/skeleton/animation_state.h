@@ -138,6 +138,8 @@ class AnimationState {
   float timeScale = 1;
 
   void Update(float delta);
+  // Whether handlers are being called right now.
+  bool delivering() const { return m_Draining; }
   // Changes whenever something that moves the pose changed (entries, times, mixes).
   unsigned version() const { return m_Version; }
   // Poses the skeleton: setup pose, then every track in order (the caller updates the

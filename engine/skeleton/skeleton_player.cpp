@@ -1,10 +1,13 @@
 #include "engine/skeleton/skeleton_player.h"
 
+#include <cassert>
+
 namespace engine {
 
 SkeletonPlayer::SkeletonPlayer() { SetData(nullptr); }
 
 void SkeletonPlayer::SetData(std::shared_ptr<const SkeletonData> data) {
+  assert((!m_State || !m_State->delivering()) && "SkeletonPlayer::SetData called from one of its own event handlers");
   m_Data = data ? std::move(data) : std::make_shared<SkeletonData>();
   m_Skeleton = std::make_unique<Skeleton>(m_Data);
   m_State = std::make_unique<AnimationState>(m_Data);

@@ -21,7 +21,8 @@ class SkeletonPlayer {
  public:
   SkeletonPlayer();  // an empty skeleton until SetData
 
-  // A fresh skeleton and state (handlers on the old state go with it).
+  // A fresh skeleton and state (handlers on the old state go with it); never from inside
+  // one of the old state's handlers.
   void SetData(std::shared_ptr<const SkeletonData> data);
   const SkeletonData& data() const { return *m_Data; }
   const std::shared_ptr<const SkeletonData>& dataPtr() const { return m_Data; }
