@@ -112,5 +112,28 @@ TEST(CatalogInput, RepeatedNamesKeepTheFirstEntry) {
   EXPECT_EQ(coins, 1);
 }
 
+TEST(CatalogInput, BadSkeletonEntriesAreSkippedAndTheGoodCharactersStillMade) {
+  LogCapture log;
+  testing_support::TempDir dir;
+  WriteCatalog(dir.path(), R"({"portraits": [], "pictures": [], "photos": [], "classIcons": [], "avatars": [], "wallpapers": [],
+    "sounds": [], "music": [], "skeletons": [
+      {"name": "robot", "rig": "robot"},
+      {"name": "nobody", "rig": "characters", "characters": []},
+      {"name": "pets", "rig": "characters", "characters": [
+        {"prefix": "big_cat", "look": "cat"}, {"prefix": "dog", "look": "dragon"}, {"prefix": "dog", "look": "bear"}]}]})");
+  content_gen::GeneratorReport r = Generate(dir.path());
+  EXPECT_EQ(r.ExitCode(), 0);
+  EXPECT_TRUE(log.Has(GenLogLevel::Error, {"skeletons[0]", "robot", "unknown rig"})) << log.All();
+  EXPECT_TRUE(log.Has(GenLogLevel::Error, {"skeletons[1]", "nobody", "at least one character"}));
+  EXPECT_TRUE(log.Has(GenLogLevel::Error, {"skeletons[2]", "characters[0]", "\"_\""}));  // animation names split there
+  EXPECT_TRUE(log.Has(GenLogLevel::Warning, {"characters[1]", "dragon"}));
+  EXPECT_TRUE(log.Has(GenLogLevel::Warning, {"characters[2]", "repeats prefix"}));
+  EXPECT_FALSE(fs::exists(dir.path() / "Resources/Skeletons/robot.json"));
+  nlohmann::json pets = nlohmann::json::parse(ReadText(dir.path() / "Resources/Skeletons/pets.json"));
+  EXPECT_TRUE(pets["animations"].contains("dog_hongdian_2"));
+  EXPECT_FALSE(pets["animations"].contains("big_cat_stand"));
+  EXPECT_TRUE(fs::exists(dir.path() / "Resources/Atlas/skeleton_pets.png"));
+}
+
 }  // namespace
 }  // namespace generator_test

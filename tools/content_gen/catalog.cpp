@@ -149,6 +149,38 @@ void ReadPortraitLike(Reader& r, const char* section, const json& e, const std::
   }
 }
 
+// Animation names are split at their first "_", so a prefix holds none.
+void ReadCharacters(Reader& r, const json& e, SkeletonEntry& k) {
+  auto list = e.find("characters");
+  if (list == e.end() || !list->is_array()) return;
+  std::set<std::string> prefixes;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const json& ch = (*list)[i];
+    std::string where = r.Where("skeletons", e, k.name) + " characters[" + std::to_string(i) + "]";
+    CharacterEntry c;
+    c.prefix = ch.is_object() ? r.Text(ch, "prefix") : "";
+    if (c.prefix.empty() || c.prefix.find('_') != std::string::npos || !WhyNameIsUnsafe(c.prefix).empty()) {
+      r.Error(where, "\"prefix\" missing, unsafe or holding \"_\", character skipped");
+      continue;
+    }
+    if (!prefixes.insert(c.prefix).second) {
+      r.Warning(where, "repeats prefix \"" + c.prefix + "\", skipped");
+      continue;
+    }
+    c.look = r.Text(ch, "look");
+    if (!Contains(CharacterLookNames(), c.look)) {
+      r.Warning(where, "unknown look \"" + c.look + "\", using \"cat\"");
+      c.look = "cat";
+    }
+    auto colorIt = ch.find("color");
+    if (colorIt != ch.end()) {
+      c.color = colorIt->is_string() ? ParseHexColor(colorIt->get<std::string>()) : std::nullopt;
+      if (!c.color) r.Warning(where, "colour " + colorIt->dump() + " is not #RRGGBB, using the look's own");
+    }
+    k.characters.push_back(std::move(c));
+  }
+}
+
 }  // namespace
 
 const PortraitEntry* Catalog::FindPortrait(const std::string& name) const {
@@ -295,6 +327,24 @@ CatalogReadResult ReadCatalog(const std::filesystem::path& path) {
       c.videos.push_back(std::move(v));
     }
   }
+  std::set<std::string> skeletonNames;
+  for (const json* e : r.Section(root, "skeletons")) {
+    SkeletonEntry k;
+    if (!r.Name("skeletons", *e, "name", k.name) || !r.FirstOf(skeletonNames, k.name, "skeletons", *e, k.name)) continue;
+    k.rig = r.Text(*e, "rig");
+    if (!Contains(SkeletonRigNames(), k.rig)) {
+      r.Error(r.Where("skeletons", *e, k.name), "unknown rig \"" + k.rig + "\" (slot_machine, characters), entry skipped");
+      continue;
+    }
+    if (k.rig == "characters") {
+      ReadCharacters(r, *e, k);
+      if (k.characters.empty()) {
+        r.Error(r.Where("skeletons", *e, k.name), "a characters rig needs at least one character, entry skipped");
+        continue;
+      }
+    }
+    c.skeletons.push_back(std::move(k));
+  }
   for (const std::string& needed : GameSoundNames()) {
     if (!soundNames.count(needed)) {
       ++result.warnings;
@@ -358,6 +408,16 @@ const std::vector<std::string>& MusicRecipeNames() {
 
 const std::vector<std::string>& VideoRecipeNames() {
   static const std::vector<std::string> names{"chat_teaser"};
+  return names;
+}
+
+const std::vector<std::string>& SkeletonRigNames() {
+  static const std::vector<std::string> names{"slot_machine", "characters"};
+  return names;
+}
+
+const std::vector<std::string>& CharacterLookNames() {
+  static const std::vector<std::string> names{"cat", "rabbit", "bear", "chick"};
   return names;
 }
 

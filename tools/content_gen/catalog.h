@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,20 @@ struct VideoEntry {
   std::string recipe;
 };
 
+// One animated character of a "characters" skeleton: its animations are named
+// prefix + "_stand", "_hongdian_1", … ; `look` picks the animal, `color` its fur.
+struct CharacterEntry {
+  std::string prefix;
+  std::string look;
+  std::optional<Rgba> color;  // none: the look's own
+};
+
+struct SkeletonEntry {
+  std::string name;  // Resources/Skeletons/<name>.json, sheet Atlas/skeleton_<name>
+  std::string rig;   // "slot_machine" or "characters"
+  std::vector<CharacterEntry> characters;
+};
+
 struct Catalog {
   std::vector<PortraitEntry> portraits;
   std::vector<PictureEntry> pictures;
@@ -70,6 +85,7 @@ struct Catalog {
   std::vector<SoundEntry> sounds;
   std::vector<SoundEntry> music;
   std::vector<VideoEntry> videos;  // optional section
+  std::vector<SkeletonEntry> skeletons;
 
   const PortraitEntry* FindPortrait(const std::string& name) const;
 };
@@ -96,6 +112,8 @@ const std::vector<std::string>& WallpaperStyleNames();
 const std::vector<std::string>& SoundRecipeNames();
 const std::vector<std::string>& MusicRecipeNames();
 const std::vector<std::string>& VideoRecipeNames();
+const std::vector<std::string>& SkeletonRigNames();
+const std::vector<std::string>& CharacterLookNames();
 // Sound names the game asks for by name.
 const std::vector<std::string>& GameSoundNames();
 

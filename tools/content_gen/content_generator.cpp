@@ -14,12 +14,15 @@
 #include "tools/content_gen/atlas_writer.h"
 #include "tools/content_gen/badge_painter.h"
 #include "tools/content_gen/catalog.h"
+#include "tools/content_gen/character_rig.h"
 #include "tools/content_gen/gen_log.h"
 #include "tools/content_gen/image_writer.h"
 #include "tools/content_gen/manifest.h"
 #include "tools/content_gen/photo_painter.h"
 #include "tools/content_gen/picture_painter.h"
 #include "tools/content_gen/portrait_painter.h"
+#include "tools/content_gen/skeleton_rig.h"
+#include "tools/content_gen/slot_machine_rig.h"
 #include "tools/content_gen/sound_recipes.h"
 #include "tools/content_gen/ui_kit.h"
 #include "tools/content_gen/video_painter.h"
@@ -64,6 +67,7 @@ class JobList {
     for (const SoundEntry& s : m_Catalog.sounds) AddSound(s, false);
     for (const SoundEntry& s : m_Catalog.music) AddSound(s, true);
     for (const VideoEntry& v : m_Catalog.videos) AddVideo(v);
+    for (const SkeletonEntry& k : m_Catalog.skeletons) AddSkeleton(k);
     return std::move(m_Jobs);
   }
 
@@ -177,6 +181,19 @@ class JobList {
                       }});
   }
 
+  // The skeleton file and its own sprite sheet, made together.
+  void AddSkeleton(const SkeletonEntry& k) {
+    const std::string sheet = "skeleton_" + k.name;
+    std::string recipe = "skeleton|" + k.name + "|" + k.rig;
+    for (const CharacterEntry& c : k.characters) recipe += "|" + c.prefix + "," + c.look + "," + (c.color ? Hex(*c.color) : "");
+    fs::path root = m_Root;
+    m_Jobs.push_back({{"Resources/Atlas/" + sheet + ".png", "Resources/Atlas/" + sheet + ".json", "Resources/Skeletons/" + k.name + ".json"},
+                      recipe, [k, sheet, root] {
+                        SkeletonRig rig = k.rig == "slot_machine" ? BuildSlotMachineRig(k.name) : BuildCharacterRig(k);
+                        return WriteSkeleton(std::move(rig), sheet, root);
+                      }});
+  }
+
   const Catalog& m_Catalog;
   fs::path m_Root;
   TextPainter& m_Text;
@@ -186,8 +203,8 @@ class JobList {
 // Paths recorded in a manifest come from disk; only ever delete ones we could have made.
 bool IsOurOutputPath(const std::string& rel) {
   if (rel.find("..") != std::string::npos || rel.empty() || rel.front() == '/' || rel.find('\\') != std::string::npos) return false;
-  for (const char* prefix : {"Resources/Atlas/", "Resources/Audio/", "StreamingAssets/Pictures/", "StreamingAssets/Wallpapers/",
-                             "StreamingAssets/Avatars/", "StreamingAssets/Videos/"}) {
+  for (const char* prefix : {"Resources/Atlas/", "Resources/Audio/", "Resources/Skeletons/", "StreamingAssets/Pictures/",
+                             "StreamingAssets/Wallpapers/", "StreamingAssets/Avatars/", "StreamingAssets/Videos/"}) {
     if (rel.rfind(prefix, 0) == 0) return true;
   }
   return false;
