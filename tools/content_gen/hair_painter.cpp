@@ -2,6 +2,7 @@
 // style fits any face.
 #include "tools/content_gen/hair_painter.h"
 
+#include "tools/content_gen/face_painter.h"
 #include "tools/content_gen/motif_kit.h"
 
 namespace content_gen {
@@ -45,9 +46,11 @@ ShapeRef CurlCloud(float y0, float y1, float reach) {
 
 // Short hair: a mass a little larger than the skull, less a rounded window for the
 // face whose top edge is the hairline, leaving sideburns in front of the ears.
-ShapeRef ShortCut(float hairline, float volume) {
-  return Intersect(Subtract(Ellipse({0, -3}, 23.8f + volume, 25 + volume), RoundRect({0, hairline + 22}, 19.5f, 22, 7)),
-                   RectFromTo(-32, -40, 32, -1));
+// `dome` lifts the crown above the head; 0 follows the head's own outline.
+ShapeRef ShortCut(const FaceLook& look, float hairline, float volume, float dome = 1) {
+  ShapeRef head = Grow(Moved(HeadShape(look.shape), {0, -1.5f * dome}), volume + 1.2f * dome);
+  ShapeRef mass = dome > 0 ? Union({Ellipse({0, -3}, 23.8f + volume, 25 + volume), head}) : head;
+  return Intersect(Subtract(mass, RoundRect({0, hairline + 22}, 19.5f, 22, 7)), RectFromTo(-32, -40, 32, -1));
 }
 
 void ShortHair(Canvas& c, const FaceLook& look) {
@@ -58,7 +61,7 @@ void ShortHair(Canvas& c, const FaceLook& look) {
     case HairStyle::Tuft: {
       // A soft scalloped fringe and one curl standing up.
       ShapeRef mass = Ellipse({0, -3}, 25.8f, 27);
-      std::vector<ShapeRef> fringe{ShortCut(-12, 2)};
+      std::vector<ShapeRef> fringe{ShortCut(look, -12, 2)};
       for (float x = -14; x <= 14.1f; x += 7) fringe.push_back(Circle({x, -12.5f + std::abs(x) * 0.08f}, 4.6f));
       c.Fill(Intersect(Union(fringe), mass), paint);
       c.Fill(QuadCurve({0, -29}, {3, -35}, {8, -33.5f}, 2.4f), hair);
@@ -68,12 +71,12 @@ void ShortHair(Canvas& c, const FaceLook& look) {
       // Parted on the left and swept across to the right temple.
       ShapeRef mass = Ellipse({1, -4}, 26, 26.5f);
       ShapeRef swoop = Union({Ellipse({5, -13}, 16.5f, 5.2f, -0.25f), Triangle({10, -17}, {23, -16}, {20, -6})});
-      c.Fill(Intersect(mass, Union({ShortCut(-14, 2.2f), swoop})), paint);
+      c.Fill(Intersect(mass, Union({ShortCut(look, -14, 2.2f), swoop})), paint);
       c.Fill(QuadCurve({-9, -15}, {-6, -24}, {4, -28}, 1.0f), sheen);
       break;
     }
     case HairStyle::Spiky: {
-      std::vector<ShapeRef> spikes{ShortCut(-11, 1.8f)};
+      std::vector<ShapeRef> spikes{ShortCut(look, -11, 1.8f)};
       for (int i = 0; i < 5; ++i) {
         float x = -16 + i * 8.0f;
         spikes.push_back(Grow(Triangle({x - 5, -22}, {x + 5, -22}, {x + 2, -35 + std::abs(i - 2) * 2.0f}), 1));
@@ -83,12 +86,12 @@ void ShortHair(Canvas& c, const FaceLook& look) {
       break;
     }
     case HairStyle::Short:
-      c.Fill(Union({ShortCut(-12.5f, 1.8f), Intersect(Ellipse({0, -3}, 25.6f, 26.8f), Ellipse({-9, -13}, 12, 4.5f, 0.2f))}), paint);
+      c.Fill(Union({ShortCut(look, -12.5f, 1.8f), Intersect(Ellipse({0, -3}, 25.6f, 26.8f), Ellipse({-9, -13}, 12, 4.5f, 0.2f))}), paint);
       c.Fill(Capsule({-9, -17}, {-7, -26}, 0.8f), sheen);
       break;
     case HairStyle::Crew:
       // Cropped close with a straight hairline.
-      c.Fill(ShortCut(-14, 0.9f), Lit(hair, {-20, -26}, {14, -4}, 0.28f));
+      c.Fill(ShortCut(look, -14, 2.6f, 0), Lit(hair, {-20, -26}, {14, -4}, 0.28f));
       break;
     case HairStyle::Balding:
       // Only the sides are left, and a shine on top.
