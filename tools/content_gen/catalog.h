@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/content_gen/color.h"
+#include "tools/content_gen/portrait_look.h"
 
 namespace content_gen {
 
@@ -17,6 +18,12 @@ struct PortraitEntry {
   Rgba color;
   std::string initial;
   std::string motif;  // empty = initial only; unknown names were reset to empty
+  PortraitTraits traits;
+  // Whose face this is: the name, or with "sameAs" the other entry's (one person
+  // under two names, e.g. a nickname).
+  std::string seedName;
+
+  const std::string& FaceSeed() const { return seedName.empty() ? name : seedName; }
 };
 
 struct PictureEntry {
@@ -42,6 +49,7 @@ struct AvatarEntry {
   Rgba color;
   std::string initial;
   std::string motif;
+  PortraitTraits traits;
 };
 
 struct WallpaperEntry {

@@ -49,9 +49,11 @@ std::string Hex(const Rgba& c) {
   return text;
 }
 
-std::string LookRecipe(const std::string& seed, const Rgba& color, const std::string& initial, const std::string& motif) {
-  return seed + "|" + Hex(color) + "|" + initial + "|" + motif;
+std::string LookRecipe(const PortraitLook& look) {
+  return look.seedName + "|" + Hex(look.color) + "|" + look.initial + "|" + look.motif + "|" + TraitsRecipe(look.traits);
 }
+
+PortraitLook LookOf(const PortraitEntry& p) { return {p.FaceSeed(), p.color, p.initial, p.motif, p.traits}; }
 
 class JobList {
  public:
@@ -112,7 +114,7 @@ class JobList {
       recipe += p.name + "|" + p.scene;
       for (const std::string& m : p.members) {
         const PortraitEntry* e = m_Catalog.FindPortrait(m);
-        recipe += "|" + (e ? LookRecipe(e->name, e->color, e->initial, e->motif) : m + "?");
+        recipe += "|" + (e ? e->name + "=" + LookRecipe(LookOf(*e)) : m + "?");
       }
       recipe += ";";
     }
@@ -127,13 +129,13 @@ class JobList {
 
   void AddAvatarAtlas() {
     std::string recipe;
-    for (const PortraitEntry& p : m_Catalog.portraits) recipe += LookRecipe(p.name, p.color, p.initial, p.motif) + ";";
+    for (const PortraitEntry& p : m_Catalog.portraits) recipe += p.name + "=" + LookRecipe(LookOf(p)) + ";";
     const Catalog* catalog = &m_Catalog;
     TextPainter* text = &m_Text;
     AddAtlas("avatar_atlas", recipe, [catalog, text] {
       std::vector<AtlasSprite> sprites;
       for (const PortraitEntry& p : catalog->portraits) {
-        sprites.push_back({p.name, PaintPortrait({p.name, p.color, p.initial, p.motif}, *text)});
+        sprites.push_back({p.name, PaintPortrait(LookOf(p), *text)});
       }
       return sprites;
     });
@@ -158,8 +160,8 @@ class JobList {
     std::string rel = "StreamingAssets/Avatars/" + std::to_string(a.id) + ".png";
     fs::path path = m_Root / rel;
     TextPainter* text = &m_Text;
-    PortraitLook look{"avatar" + std::to_string(a.id), a.color, a.initial, a.motif};
-    m_Jobs.push_back({{rel}, "avatar|" + LookRecipe(look.seedName, a.color, a.initial, a.motif),
+    PortraitLook look{"avatar" + std::to_string(a.id), a.color, a.initial, a.motif, a.traits};
+    m_Jobs.push_back({{rel}, "avatar|" + LookRecipe(look),
                       [look, path, text] { return SavePng(PaintPortrait(look, *text), path); }});
   }
 
