@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/app_description.h"
 #include "app/autoplay.h"
 #include "app/command_line.h"
 #include "app/scene_type.h"
@@ -36,6 +37,7 @@ int printSettings(const CommandLine& cl) {
 }  // namespace
 
 int RunGame(int argc, char** argv) {
+  engine::platform::SetAppDescription(GameAppDescription());
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine cl = ParseCommandLine(args);
   if (!cl.error.empty()) {

@@ -1,5 +1,6 @@
 #include "app/game_boot.h"
 
+#include "app/app_description.h"
 #include "app/log_file_writer.h"
 #include "app/main.h"
 #include "app/scenes.h"
@@ -22,6 +23,7 @@ void RegisterGame() {
 }
 
 void BootGame(const BootOptions& options) {
+  engine::platform::SetAppDescription(GameAppDescription());
   RegisterGame();
   if (!options.dataDir.empty()) engine::platform::SetPersistentDataPath(options.dataDir);
   if (!options.assetsDir.empty()) engine::assets::SetRoot(options.assetsDir);
@@ -33,7 +35,6 @@ void BootGame(const BootOptions& options) {
 
   engine::render::DisplayDesc display;
   display.mode = options.headless ? engine::render::DisplayMode::Headless : engine::render::DisplayMode::Window;
-  display.title = "聊天物语";
   if (!engine::render::Display::Open(display)) engine::log::Error("No display: the game runs without drawing");
 
   engine::EngineConfig config;

@@ -73,10 +73,8 @@ void Main::OnRemoteDataReady(const nlohmann::json& settings) {
 }
 
 void Main::Awake() {
-  m_PauseSubscription = engine::Application::pauseChanged().Subscribe([this](bool paused) { OnApplicationPause(paused); });
+  engine::Application::pauseChanged().Subscribe(this, [this](bool paused) { OnApplicationPause(paused); });
 }
-
-void Main::OnDestroy() { engine::Application::pauseChanged().Unsubscribe(m_PauseSubscription); }
 
 void Main::OnApplicationPause(bool paused) {
   if (paused) {

@@ -20,11 +20,7 @@ class Main : public engine::Behaviour {
   double m_TimeAppPaused = std::numeric_limits<double>::infinity();
 
   void Awake() override;
-  void OnDestroy() override;
   void OnApplicationPause(bool paused);
-
- private:
-  int m_PauseSubscription = 0;
 };
 
 }  // namespace chatgame

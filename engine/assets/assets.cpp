@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,7 +29,9 @@ std::filesystem::path executableFolder() {
 std::filesystem::path Root() {
   auto& root = rootSlot();
   if (root.empty()) {
-    if (const char* env = std::getenv("CHATGAME_ASSETS"); env && *env) root = env;
+    const std::string& variable = platform::App().assetsEnvironmentVariable;
+    const char* env = variable.empty() ? nullptr : std::getenv(variable.c_str());
+    if (env && *env) root = env;
     else root = executableFolder() / "assets";
   }
   return root;

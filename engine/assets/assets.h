@@ -12,7 +12,8 @@
 
 namespace engine::assets {
 
-// Found next to the executable ("assets/"), or set at boot (--assets, CHATGAME_ASSETS).
+// Found next to the executable ("assets/"), or set at boot; the application's assets
+// environment variable, when it has one and it is set, overrides the default.
 std::filesystem::path Root();
 void SetRoot(const std::filesystem::path& root);
 
@@ -27,7 +28,7 @@ std::optional<std::filesystem::path> Resolve(const std::filesystem::path& base, 
 std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file);
 std::optional<std::string> ReadText(const std::filesystem::path& file);
 
-// ---- resources, addressed like "Data/main_data" or "Prefabs/DataManager" ----
+// ---- resources, addressed like "Data/tables" or "Prefabs/Settings" ----
 // Finds Resources/<path>.<ext> for the first extension that exists (the list is tried in
 // order; an exact file name also works).
 std::optional<std::filesystem::path> FindResource(std::string_view path, const std::vector<std::string>& extensions);
