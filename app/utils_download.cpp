@@ -131,7 +131,7 @@ void startQueueHead() {
   std::error_code ec;
   if (file && !std::filesystem::is_regular_file(*file, ec)) {
     engine::log::Error("Texture not found in the streaming assets folder: {}", path);
-    file.reset();
+    file = engine::Fail("not found");
   }
   if (!file) {
     utils->StartRoutine(deliverNothing(std::move(onLoaded)));
