@@ -1,18 +1,17 @@
 #include "app/game_app.h"
 
 #include "app/app_description.h"
-#include "app/autoplay.h"
 #include "app/command_line.h"
-#include "app/scene_type.h"
-#include "app/screenshot_recorder.h"
-#include "engine/core/scene.h"
 #include "app/game_boot.h"
+#include "base/autoplay.h"
+#include "base/scene_type.h"
+#include "base/screenshot_recorder.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_store.h"
 #include "sdk/pelagor_simulated_backend.h"
-#include "engine/core/engine.h"
 
 #include <nlohmann/json.hpp>
 

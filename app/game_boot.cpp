@@ -1,9 +1,10 @@
 #include "app/game_boot.h"
 
 #include "app/app_description.h"
-#include "app/log_file_writer.h"
-#include "app/main.h"
+#include "app/floor_links.h"
+#include "app/main_behaviour.h"
 #include "app/scenes.h"
+#include "base/log_file_writer.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -18,6 +19,7 @@
 namespace chatgame {
 
 void RegisterGame() {
+  LinkFloors();
   RegisterScenes();
   RegisterPrefabs();
 }

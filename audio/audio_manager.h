@@ -21,7 +21,7 @@
 // with them, as the engine has no mixer asset yet.
 #pragma once
 
-#include "app/prefab_singleton.h"
+#include "base/prefab_singleton.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 

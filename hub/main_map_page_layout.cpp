@@ -7,10 +7,10 @@
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
-#include "hub/hub_look.h"
 #include "hub/map_icon_component.h"
 #include "hub/mask_component.h"
 #include "hub/page.h"
+#include "widgets/pill_look.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
@@ -237,7 +237,7 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
 
   auto* badge = kit::ImageNode(root, "NumberBadge", style::kPill, Color::White());
   kit::Place(badge->rectTransform(), {0.5f, 0}, {0, -26}, {96, 52});  // a plate on the icon's lower rim
-  hub_look::MakePill(badge, 52);
+  pill_look::MakePill(badge, 52);
   badge->raycastTarget = false;
   auto* number = kit::Label(badge->rectTransform(), "Number", "", 34, Color::Hex(0xA9A4BC));
   number->SetBold(true);

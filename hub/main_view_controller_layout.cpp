@@ -6,12 +6,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
-#include "hub/charm_view.h"
-#include "hub/hub_look.h"
-#include "hub/main_map_links.h"
 #include "hub/hub_toast.h"
+#include "hub/main_map_links.h"
 #include "hub/main_map_page_layout.h"
 #include "hub/map_bubble.h"
+#include "widgets/charm_view.h"
+#include "widgets/pill_look.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
@@ -110,7 +110,7 @@ void BuildHint(MainViewController* view, RectTransform* screen) {
   kit::Place(hint, {0, 0}, {28, kBottomHeight + 6}, {400, 64});
   auto* pill = kit::ImageNode(hint, "Bg", style::kPill, style::kPrimary);
   kit::Fill(pill->rectTransform());
-  hub_look::MakePill(pill, 64);
+  pill_look::MakePill(pill, 64);
   pill->raycastTarget = false;
   auto* tail = kit::ImageNode(hint, "Tail", style::kRound24, style::kPrimary);
   kit::Place(tail->rectTransform(), {0, 0}, {72, -10}, {26, 26});

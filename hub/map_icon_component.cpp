@@ -1,12 +1,12 @@
 #include "hub/map_icon_component.h"
 
-#include "hub/object_number.h"
 #include "data/game_manager.h"
 #include "data/level_id.h"
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui.h"
+#include "hub/object_number.h"
 
 namespace chatgame {
 

@@ -1,5 +1,5 @@
 // What the result screens ask of the rest of the game: their sounds, the toast, the charm
-// counters and the coin burst into them, and the level driver's result.
+// counters and the coin burst into them, and what the level just finished earned.
 #pragma once
 
 #include "data/game_success_data.h"
@@ -17,7 +17,7 @@ void RefreshCharmCounters();
 // Coins fly from `worldPosition` into the first charm counter; when they arrive it counts
 // up by `gain` over 1 s, and 1.1 s later every counter shows the store again.
 void FlyCoinsToCharmCounter(engine::Vec3 worldPosition, int gain);
-// What the scene's level driver recorded (empty without a driver or an earning).
-std::optional<GameSuccessData> LevelDriverSuccessData();
+// What the level just finished earned (GameManager's LevelOutcome; empty when nothing).
+std::optional<GameSuccessData> LevelSuccessData();
 
 }  // namespace chatgame::result_feedback

@@ -28,7 +28,7 @@ TEST_F(LoseViewTest, ContinueTakesTwentyOnceNeverBelowZero) {
     ui.Tap(kContinue);  // a quick second tap reaches nothing
     EXPECT_EQ(Charm(), c.left);
     ASSERT_NE(sim->showingView(), nullptr);
-    EXPECT_EQ(sim->showingView()->kind(), chatgame::SimulatedAdView::Kind::Interstitial);
+    EXPECT_EQ(sim->showingView()->kind(), chatgame::SimulatedAdScreen::Kind::Interstitial);
     EXPECT_TRUE(ReachesMainMap());
     EXPECT_EQ(engine::Settings().GetInt("CurrentProgress"), 5);  // the lost level stays the newest
     TearDown();

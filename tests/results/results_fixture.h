@@ -1,9 +1,8 @@
 // The result screens in a scene of their own, over the real game booted headless, with a
-// level driver whose earning the test chooses, and either ad SDK stand-in.
+// level outcome the test chooses, and either ad SDK stand-in.
 #pragma once
 
-#include "app/view_manager.h"
-#include "chat/game.h"
+#include "base/view_manager.h"
 #include "data/game_manager.h"
 #include "data/resource_manager.h"
 #include "engine/core/engine.h"
@@ -41,8 +40,8 @@ class ResultsTest : public ads_test::AdsTest {
   }
 
   chatgame::WinViewController* OpenWin(std::optional<chatgame::GameSuccessData> earned) {
-    auto* driver = engine::GameObject::Create("Game")->AddComponent<chatgame::Game>();
-    driver->gameSuccessData = std::move(earned);
+    // What a level driver's win rules would have left.
+    chatgame::GameManager::Instance()->levelOutcome.gameSuccessData = std::move(earned);
     auto* win = chatgame::ViewManager::Open<chatgame::WinViewController>();
     game->Step();
     return win;

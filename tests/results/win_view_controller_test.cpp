@@ -5,8 +5,8 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/ui/ui.h"
-#include "hub/charm_view.h"
 #include "results/arrow.h"
+#include "widgets/charm_view.h"
 #include "widgets/ui_kit.h"
 
 #include <cmath>
@@ -245,7 +245,7 @@ TEST_F(WinViewTest, ContinueAndBackPayTenOnceAndShowAnInterstitial) {
     ASSERT_TRUE(ui.Tap(button));
     EXPECT_EQ(Charm(), 110);
     ASSERT_NE(sim->showingView(), nullptr);
-    EXPECT_EQ(sim->showingView()->kind(), chatgame::SimulatedAdView::Kind::Interstitial);
+    EXPECT_EQ(sim->showingView()->kind(), chatgame::SimulatedAdScreen::Kind::Interstitial);
     chatgame::ViewManager::GetViewController<chatgame::WinViewController>()->OnClickContinue();  // a second tap
     EXPECT_EQ(Charm(), 110);
     EXPECT_TRUE(ReachesMainMap());

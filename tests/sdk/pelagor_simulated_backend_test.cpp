@@ -14,7 +14,6 @@
 namespace {
 
 using chatgame::PelagorSimulatedBackend;
-using chatgame::SimulatedAdView;
 using AdEvent = chatgame::PelagorConstants::AdEvent;
 
 class SimulatedBackendTest : public ads_test::AdsTest {
