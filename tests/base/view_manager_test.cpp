@@ -108,7 +108,9 @@ TEST_F(ViewManagerTest, FadeClosesAtItsMidpointAndBlocksInputThroughout) {
   };
   for (int frame = 1; frame <= 30; ++frame) {
     Step();
-    if (completedAt < 0) EXPECT_EQ(topHit(), "Cover") << "frame " << frame;
+    if (completedAt < 0) {
+      EXPECT_EQ(topHit(), "Cover") << "frame " << frame;
+    }
   }
   EXPECT_NEAR(closedAt, 0.225, 1.0 / 60);
   EXPECT_GE(closedAt, 0.225);

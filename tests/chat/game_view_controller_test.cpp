@@ -188,7 +188,9 @@ TEST(ChatScreen, TheTypingDotsStepEvery20Frames) {
     const std::string& title = chat.view()->titleText->text();
     if (seen.empty() || seen.back() != title) {
       seen.push_back(title);
-      if (seen.size() > 1) EXPECT_EQ(engine::Time::frameCount() % 20, 0);
+      if (seen.size() > 1) {
+        EXPECT_EQ(engine::Time::frameCount() % 20, 0);
+      }
     }
   }
   ASSERT_GE(seen.size(), 4u);
