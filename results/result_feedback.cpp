@@ -1,4 +1,4 @@
-// The result screens' links to sound, toast, charm counters and the level outcome.
+// The result screens' links to the toast, charm counters and the level outcome.
 #include "results/result_feedback.h"
 
 #include "base/utils.h"
@@ -9,7 +9,6 @@
 #include "engine/core/scene.h"
 #include "widgets/charm_view.h"
 #include "widgets/coin_effect.h"
-#include "widgets/sounds.h"
 #include "widgets/toast_view_controller.h"
 
 namespace chatgame::result_feedback {
@@ -18,8 +17,6 @@ namespace {
 constexpr float kCountUpSeconds = 1.0f;
 constexpr float kRefreshDelay = 1.1f;
 }  // namespace
-
-void PlaySound(const std::string& name) { sounds::PlayOneShot(name); }
 
 void ShowToast(const std::string& text) { ToastViewController::ShowWithText(text); }
 

@@ -1,5 +1,6 @@
-// What the result screens ask of the rest of the game: their sounds, the toast, the charm
-// counters and the coin burst into them, and what the level just finished earned.
+// What the result screens ask of the rest of the game: the toast, the charm counters and
+// the coin burst into them, and what the level just finished earned. (Sounds go through
+// widgets/sounds.h like every screen's.)
 #pragma once
 
 #include "data/game_success_data.h"
@@ -10,7 +11,6 @@
 
 namespace chatgame::result_feedback {
 
-void PlaySound(const std::string& name);
 void ShowToast(const std::string& text);
 // Every charm counter on screen shows the stored balance again.
 void RefreshCharmCounters();

@@ -17,6 +17,7 @@
 #include "results/earned_item_links.h"
 #include "results/result_feedback.h"
 #include "sdk/ads_manager.h"
+#include "widgets/sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +42,7 @@ std::string claimCaption(float remaining) {
 
 // ---- showing ----
 
-void WinViewController::OnEnable() { result_feedback::PlaySound("成功-2"); }
+void WinViewController::OnEnable() { sounds::PlayOneShot("成功-2"); }
 
 void WinViewController::Start() {
   ViewController::Start();

@@ -12,11 +12,11 @@ namespace chatgame {
 CharmView* BuildCharmView(engine::Transform* parent, const char* name) {
   auto* root = kit::Node(parent, name);
   root->SetSizeDelta({280, 96});
-  auto* shadow = kit::ImageNode(root, "Shadow", style::kShadow, engine::Color(1, 1, 1, 0.3f));
+  auto* shadow = kit::ImageNode(root, "Shadow", style::kShadow, style::kPillShadow);
   kit::Fill(shadow->rectTransform(), -10);
   shadow->rectTransform()->SetAnchoredPosition({0, -6});
   shadow->raycastTarget = false;
-  auto* bg = kit::ImageNode(root, "Bg", style::kPill, engine::Color::Hex(0xFFF0F4));
+  auto* bg = kit::ImageNode(root, "Bg", style::kPill, style::kCharmPill);
   kit::Fill(bg->rectTransform());
   bg->raycastTarget = false;
   pill_look::MakePill(bg, 96);

@@ -19,7 +19,6 @@ constexpr float kMaxWidth = 920;
 constexpr float kPaddingX = 56, kPaddingY = 30;
 constexpr int kTextSize = 42;
 constexpr int kSortingOrder = 500;  // over every screen and the alert, under the scene fade
-const engine::Color kPillColor = engine::Color(0.11f, 0.09f, 0.16f, 0.86f);
 
 // Grows with the text up to kMaxWidth, then the text wraps.
 class ToastFitter : public engine::ContentSizeFitter {
@@ -54,7 +53,7 @@ ToastViewController* ToastViewController::Build(engine::RectTransform* canvas) {
   pill->SetAnchoredPosition({0, 0});
   auto* face = pill->gameObject()->AddComponent<engine::Image>();
   face->SetType(engine::ImageType::Sliced);
-  face->SetColor(kPillColor);
+  face->SetColor(style::kToast);
   auto* row = pill->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   row->SetPadding({kPaddingX, kPaddingX, kPaddingY, kPaddingY});
   row->SetChildControlSize(true, true);
