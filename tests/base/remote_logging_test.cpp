@@ -6,6 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_store.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/real_time.h"
 
 #include "tests/support/loopback_server.h"
 
@@ -60,13 +61,7 @@ class RemoteLoggingTest : public ::testing::Test {
   std::string base() const { return m_Loopback.Url(); }
   // Steps frames with a short pause (bytes travel in real time) for up to 10 s of wall time.
   static bool StepRealUntil(testing_support::GameHarness& game, const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      game.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::StepRealUntil([&game] { game.Step(); }, done);
   }
   static int count(const testing_support::GameHarness& game, std::string_view text) {
     int n = 0;

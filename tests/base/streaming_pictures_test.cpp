@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "tests/base/picture_files.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/real_time.h"
 #include "tests/support/temp_dir.h"
 
 #include <chrono>
@@ -52,14 +53,8 @@ class StreamingPicturesTest : public testing_support::EngineFixture {
   }
   // File reads take real time: frames with a short pause until `count` callbacks ran.
   bool StepUntilDone(int count) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     auto done = [&] { return int(std::count_if(events.begin(), events.end(), [](auto& e) { return e.rfind("done", 0) == 0; })); };
-    while (done() < count) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::StepRealUntil([&] { return done() >= count; });
   }
   bool ErrorNames(const std::string& what) const {
     for (auto& e : errors)

@@ -7,6 +7,7 @@
 #include "engine/net/web_request.h"
 #include "tests/base/picture_files.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/real_time.h"
 #include "tests/support/temp_dir.h"
 
 #include "tests/support/loopback_server.h"
@@ -126,20 +127,11 @@ class DownloadTest : public testing_support::EngineFixture {
 
   // Bytes travel in real time: steps frames with a short pause until `done` holds or
   // 10 s of wall time passed.
-  template <class Pred>
-  bool StepRealUntil(Pred done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  bool StepRealUntil(const std::function<bool()>& done) { return testing_support::StepRealUntil(done); }
   // Steps frames (no pause) until a line equal to `line` was logged `times` times, at
   // most `seconds` of game time; returns whether it was.
   bool StepUntilLogged(const std::string& line, int times = 1, double seconds = 30) {
-    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+    for (int frame = 0; frame < FramesFor(seconds); ++frame) {
       if (count(line) >= times) return true;
       Step();
     }

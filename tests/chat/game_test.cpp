@@ -1,6 +1,7 @@
 // The level driver on the frame clock: when bubbles, buttons and result panels come,
 // which reply layout a question gets, where replies and guesses lead, what a win records.
 #include "base/utils.h"
+#include "engine/core/engine.h"
 #include "results/lose_view_controller.h"
 #include "results/win_view_controller.h"
 #include "tests/chat/chat_level_fixture.h"
@@ -18,7 +19,7 @@ constexpr const char* kTwoMessages = R"({"nodes":[
   {"id":"n2","bubbleType":"消息","content":"周末一起去看樱花吧","exit":["end"]},
   {"id":"end","bubbleType":"结算","gameResult":"成功","winningWord":"约好了！"}]})";
 
-int Frames(double seconds) { return int(seconds * 60.0 + 0.5); }
+int Frames(double seconds) { return int(seconds / engine::Engine::Instance().config().fixedFrameSeconds + 0.5); }
 
 TEST(ChatDriver, MessagesComeOneAndAHalfSecondsApartAndTheResultOneSeventyFiveAfterTheLast) {
   ChatLevel chat;
