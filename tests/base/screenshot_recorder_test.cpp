@@ -5,7 +5,7 @@
 #include "base/view_manager.h"
 #include "engine/core/scene.h"
 #include "tests/support/temp_dir.h"
-#include "tests/widgets/app_screens_scene.h"
+#include "tests/widgets/common_screens_scene.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

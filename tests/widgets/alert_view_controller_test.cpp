@@ -6,7 +6,7 @@
 #include "base/view_controller.h"
 #include "engine/core/scene.h"
 #include "tests/support/ui_driver.h"
-#include "tests/widgets/app_screens_scene.h"
+#include "tests/widgets/common_screens_scene.h"
 
 #include <gtest/gtest.h>
 

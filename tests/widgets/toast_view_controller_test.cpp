@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui.h"
 #include "tests/support/ui_driver.h"
-#include "tests/widgets/app_screens_scene.h"
+#include "tests/widgets/common_screens_scene.h"
 
 #include <gtest/gtest.h>
 

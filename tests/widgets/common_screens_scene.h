@@ -1,5 +1,6 @@
-// A small scene for the app-shell screen tests: the scene canvas, one plain screen with
-// a button under where alerts appear, and the common screens. Booted in the real game.
+// A small scene for the tests of the common screens (toast, alert) and the view stack: the
+// scene canvas, one plain screen with a button under where alerts appear, and the common
+// screens. Booted in the real game.
 #pragma once
 
 #include "base/view_controller.h"
