@@ -1,6 +1,6 @@
 #include "widgets/video_view_controller.h"
 
-#include "app/view_manager.h"
+#include "base/view_manager.h"
 #include "audio/audio_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"

@@ -7,7 +7,7 @@
 //       VideoViewController::kTeaserClip));
 #pragma once
 
-#include "app/view_controller.h"
+#include "base/view_controller.h"
 #include "engine/core/object.h"
 
 #include <memory>
