@@ -9,5 +9,7 @@ set(CHATGAME_FLOORS
   "sdk audio"                                 # services: the publisher SDK bridge, the audio manager
   "data"                                      # tables, progress, rules, the level script model
   "widgets"                                   # the UI kit, toasts, alerts, the fade, charm effects
-  "chat results hub minigames personality"    # screens (never include each other)
+  "chat"                                      # the chat level: Game and GameViewController are
+                                              # the bases of every level driver and level screen
+  "results hub minigames personality"         # screens (never include each other)
   "app")                                      # entry, scenes, boot, loading: knows every screen
