@@ -1,5 +1,6 @@
 // Every scene of the build by its SceneType number, and every object template by path.
-// Scenes whose screens do not exist yet are empty placeholders named after the scene.
+// Scenes whose screens do not exist yet are empty placeholders named after the scene; a
+// mini-game whose game does not exist yet has a stand-in that leads back to the map.
 #include "app/scenes.h"
 
 #include "app/loading.h"
@@ -14,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "hub/main_scene.h"
 #include "hub/map_autoplay.h"
+#include "minigames/mini_game_scenes.h"
 #include "results/result_screens.h"
 #include "widgets/alert_view_controller.h"
 #include "widgets/common_screens.h"
@@ -41,11 +43,7 @@ void RegisterScenes() {
   registerPlaceholder(SceneType::Test, "Test");
   registerPlaceholder(SceneType::DevScene, "DevScene");
   registerPlaceholder(SceneType::DevSelectionScene, "DevSelectionScene");
-  registerPlaceholder(SceneType::ShootNeedle, "ShootNeedle");
-  registerPlaceholder(SceneType::WipeGame, "WipeGame");
-  registerPlaceholder(SceneType::PhysicsGame, "PhysicsGame");
-  engine::SceneManager::Register(kLineDrawingScene, "LineGame", [](engine::Scene&) { engine::GameObject::Create("LineGame"); });
-  engine::SceneManager::Register(kRedDotScene, "RedDotGame", [](engine::Scene&) { engine::GameObject::Create("RedDotGame"); });
+  RegisterMiniGameScenes();  // 6 to 10 and the stand-in
   RegisterSetupAutoplay();
   RegisterChatAutoplay();
 }

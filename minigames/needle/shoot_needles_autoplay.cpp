@@ -1,0 +1,113 @@
+#include "minigames/needle/shoot_needles_autoplay.h"
+
+#include "base/autoplay.h"
+#include "base/screenshot_recorder.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/world/camera.h"
+#include "minigames/needle/shoot_needles.h"
+#include "minigames/needle/shoot_needle_object_base.h"
+
+#include <cmath>
+#include <vector>
+
+namespace chatgame {
+
+namespace {
+
+// Needles closer than about 8 degrees touch: a player leaves a comfortable gap.
+constexpr float kSafeGap = 16.0f;
+// A misjudged shot lands this close to a needle.
+constexpr float kMisjudged = 2.5f;
+constexpr double kMistakeChance = 0.5;
+constexpr int kAttemptsThatMayFail = 2;
+
+struct Seen {
+  int sceneSerial = -1;
+  int attempt = 0;
+  int attemptsSeen = 0;
+  int mistakeAt = 0;  // the needle (1 to 8) of this attempt the bot misjudges; 0 for none
+  bool playShot = false, failShot = false;
+};
+
+float wrap180(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return d;
+}
+
+// Frames until a needle at height y sticks (at least one: it moves before it sticks).
+int stepsToLand(float y, const ShootNeedles& game) {
+  float landAbove = game.container->transform()->position().y - game.m_Radius();
+  int steps = 0;
+  do {
+    y += game.movementSpeed;
+    ++steps;
+  } while (!(y > landAbove) && steps < 10000);
+  return steps;
+}
+
+// Where on the disc (its own angle, degrees) each needle is or will be once it lands.
+std::vector<float> takenAngles(const ShootNeedles& game, float discAngle, float perFrame) {
+  std::vector<float> angles;
+  for (auto& child : game.container->children()) {
+    auto* object = child->GetComponent<ShootNeedleObjectBase>();
+    if (!object || object->type == ShootNeedleObjectType::Circle || child->isDestroyRequested()) continue;
+    engine::Vec3 p = child->transform()->localPosition();
+    angles.push_back(std::atan2(p.y, p.x) * 57.29578f);
+  }
+  for (engine::GameObject* flying : game.flyingNeedles()) {
+    int steps = stepsToLand(flying->transform()->position().y, game);
+    angles.push_back(-90 - (discAngle + float(steps) * perFrame));
+  }
+  return angles;
+}
+
+void drive(Autoplay::Context& bot, Seen& seen) {
+  auto* game = engine::FindObjectOfType<ShootNeedles>();
+  if (!game || !game->container || !game->spawnPoint) return;
+  if (seen.sceneSerial != engine::SceneManager::loadSerial()) seen = Seen{engine::SceneManager::loadSerial()};
+  if (!game->IsPlaying() || game->needleLeft() <= 0) return;
+
+  if (game->attempt() != seen.attempt) {
+    if (seen.attempt > 0 && !seen.failShot) {
+      ScreenshotRecorder::Capture("needle_failed", 0);
+      seen.failShot = true;
+    }
+    seen.attempt = game->attempt();
+    ++seen.attemptsSeen;
+    seen.mistakeAt = seen.attemptsSeen <= kAttemptsThatMayFail && bot.Chance(kMistakeChance) ? 1 + bot.Pick(8) : 0;
+  }
+  int fired = ShootNeedles::kNeedlesPerAttempt - game->needleLeft();
+  if (!seen.playShot && fired >= 3 && game->flyingNeedles().empty()) {
+    ScreenshotRecorder::Capture("needle_play", 0);
+    seen.playShot = true;
+  }
+  if (bot.busy()) return;
+
+  // A tap now fires on the next frame; the disc turns first in that frame too.
+  float perFrame = game->rotateSpeed * 0.5f;
+  float discAngle = game->container->transform()->localRotation();
+  int steps = stepsToLand(game->spawnPoint->transform()->position().y, *game);
+  float landing = -90 - (discAngle + float(steps) * perFrame);
+  float nearest = 360;
+  for (float a : takenAngles(*game, discAngle, perFrame)) nearest = std::min(nearest, std::fabs(wrap180(landing - a)));
+
+  bool misjudge = seen.mistakeAt == fired + 1;
+  if (misjudge ? nearest > kMisjudged : nearest < kSafeGap) return;
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  // Below the disc, clear of every button.
+  engine::Vec2 screen = camera->WorldToScreenPoint({0, game->spawnPoint->transform()->position().y + 3});
+  bot.TapAt(screen);
+}
+
+}  // namespace
+
+void RegisterShootNeedlesAutoplay() {
+  Autoplay::Register("needle", [seen = Seen{}](Autoplay::Context& bot) mutable { drive(bot, seen); });
+}
+
+}  // namespace chatgame
