@@ -55,6 +55,8 @@ void MiniGameBase::Success(float delay, std::string text) {
   }
   m_WinRecorded = true;
   bool isLast = OnPlayerWin();  // progress is stored now, before the panel shows
+  // Nothing is left to skip.
+  if (MiniGameViewController* view = miniGameView(); view && view->skipBtn) view->skipBtn->SetActive(false);
   Later(delay, [this, isLast, text] {
     if (GameViewController* view = m_ViewController()) {
       view->isPlayingLastLevel = isLast;

@@ -3,6 +3,7 @@
 #include "data/content_json.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "engine/anim/tweens.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui.h"
@@ -23,6 +24,7 @@ void MiniGameViewController::Awake() {
   setActive(losePanel, false);
   setActive(noticeView, false);
   setActive(leadInBanner, false);
+  if (hint) hint->gameObject()->SetActive(false);
   // Only the newest level can be skipped; a replayed one can be left.
   bool newest = GameManager::Instance()->IsPlayingLastLevel();
   setActive(skipBtn, newest);
@@ -68,6 +70,22 @@ void MiniGameViewController::ShowUnplayableNotice() {
   if (noticeText) noticeText->SetText(kUnplayableNotice);
   setActive(noticeView, true);
 }
+
+void MiniGameViewController::ShowHint(std::string_view text, float seconds) {
+  engine::CanvasGroup* group = hint.get();
+  if (!group) return;
+  if (hintText) hintText->SetText(text);
+  engine::tweens::Kill(group);
+  group->SetAlpha(1);
+  group->gameObject()->SetActive(true);
+  engine::tweens::Float([group](float a) { group->SetAlpha(a); }, 1, 0, 0.35f)
+      .SetDelay(seconds)
+      .SetEase(engine::Ease::Linear)
+      .SetTarget(group)
+      .OnComplete([group] { group->gameObject()->SetActive(false); });
+}
+
+bool MiniGameViewController::isShowingHint() const { return hint && hint->gameObject()->activeInHierarchy(); }
 
 bool MiniGameViewController::isShowingNotice() const { return noticeView && noticeView->activeInHierarchy(); }
 

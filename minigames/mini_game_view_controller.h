@@ -9,6 +9,11 @@
 #include "engine/core/object.h"
 
 #include <string>
+#include <string_view>
+
+namespace engine {
+class CanvasGroup;
+}
 
 namespace chatgame {
 
@@ -25,12 +30,17 @@ class MiniGameViewController : public GameViewController {
   engine::Ref<engine::Text> leadInText;
   engine::Ref<engine::GameObject> noticeView;
   engine::Ref<engine::Text> noticeText;
+  engine::Ref<engine::CanvasGroup> hint;  // a short line over the play field
+  engine::Ref<engine::Text> hintText;
 
   // Skip of the scene's mini-game (the skip button).
   void OnClickSkipBtn();
   // The level cannot be played: the notice and the back button, no skip.
   void ShowUnplayableNotice();
   bool isShowingNotice() const;
+  // Shows `text` over the play field for `seconds`, then fades it (a failed attempt).
+  void ShowHint(std::string_view text, float seconds = 1.0f);
+  bool isShowingHint() const;
 
   // The level table's one-line story lead-in of this map level, or "".
   static std::string LeadInOfLevel(int level);

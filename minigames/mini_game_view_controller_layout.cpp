@@ -76,24 +76,37 @@ void leadInBanner(engine::RectTransform* screen, MiniGameViewController& view) {
   view.leadInText = text;
 }
 
+// A short line low over the play field, above the launcher (a failed attempt says so).
+void hint(engine::RectTransform* screen, MiniGameViewController& view) {
+  auto* pill = floatingPill(screen, "Hint", {620, 100}, 0.95f);
+  kit::Place(pill, {0.5f, 0}, {0, 640});
+  auto* text = ChatText(kit::Node(pill, "Text"), "", 40, style::kText);
+  kit::Fill(text->rectTransform(), 16);
+  text->SetBold(true);
+  auto* group = pill->gameObject()->AddComponent<engine::CanvasGroup>();
+  group->blocksRaycasts = false;
+  view.hint = group;
+  view.hintText = text;
+}
+
 // The notice of a level that cannot be played: the game's icon and name, the chat's grey
 // system line, and a clear way back.
 void notice(engine::RectTransform* screen, MiniGameViewController& view, std::string_view title, std::string_view icon) {
   auto* layer = kit::Dim(screen, "Notice");
   layer->GetComponent<engine::Image>()->SetColor(style::kDimLight);
-  auto* card = kit::Card(layer, "Card", {840, 700});
+  auto* card = kit::Card(layer, "Card", {840, 820});
   kit::Place(card, {0.5f, 0.5f}, {0, 20});
 
   auto* badge = kit::ImageNode(card, "Icon", icon);
-  kit::Place(badge->rectTransform(), {0.5f, 1}, {0, 90}, {200, 200});
+  kit::Place(badge->rectTransform(), {0.5f, 1}, {0, -56}, {200, 200});
   badge->raycastTarget = false;
 
   auto* name = ChatText(kit::Node(card, "Title"), title, 56, style::kText);
-  kit::Place(name->rectTransform(), {0.5f, 1}, {0, -140}, {720, 80});
+  kit::Place(name->rectTransform(), {0.5f, 1}, {0, -276}, {720, 80});
   name->SetBold(true);
 
   auto* line = kit::ImageNode(card, "Line", style::kRound24, style::kHairline);
-  kit::Place(line->rectTransform(), {0.5f, 1}, {0, -250}, {700, 140});
+  kit::Place(line->rectTransform(), {0.5f, 1}, {0, -380}, {700, 140});
   line->raycastTarget = false;
   auto* text = ChatText(kit::Node(line->rectTransform(), "Text"), MiniGameViewController::kUnplayableNotice,
                         style::kCaptionSize + 4, style::kSecondaryText);
@@ -112,6 +125,7 @@ void BuildMiniGameViewLayout(engine::RectTransform* screen, MiniGameViewControll
                              std::string_view icon) {
   view.m_Top = topRow(screen, view, title);
   leadInBanner(screen, view);
+  hint(screen, view);
   notice(screen, view, title, icon);
   BuildResultPanels(screen, view);
   view.winPanel = view.successPanel;

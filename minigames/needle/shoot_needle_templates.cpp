@@ -8,6 +8,14 @@
 
 namespace chatgame {
 
+NeedleHead NeedleHeadOf(const engine::Sprite& sprite) {
+  float ppu = sprite.pixelsPerUnit() > 0 ? sprite.pixelsPerUnit() : 100.0f;
+  float w = sprite.rect().width / ppu, h = sprite.rect().height / ppu;
+  float x0 = -sprite.pivot().x * w, y0 = -sprite.pivot().y * h;
+  // The head is a circle as wide as the picture, at its bottom; a little inside its edge.
+  return {{x0 + w / 2, y0 + w / 2}, w / 2 * 0.92f};
+}
+
 engine::GameObject* MakeShootNeedleDisc(const std::shared_ptr<engine::Sprite>& sprite, engine::Transform* parent) {
   auto* disc = engine::GameObject::Create("Circle", parent);
   disc->AddComponent<ShootNeedleObjectBase>(ShootNeedleObjectType::Circle);
@@ -20,15 +28,13 @@ engine::Prefab ShootNeedleTemplate(ShootNeedleObjectType type, std::shared_ptr<e
   return engine::Prefab(
       [type, sprite, name](engine::Transform* parent) {
         auto* needle = engine::GameObject::Create(name, parent);
-        auto* renderer = needle->AddComponent<engine::SpriteRenderer>(sprite);
-        renderer->SetSortingOrder(kNeedleOrder);
+        needle->AddComponent<engine::SpriteRenderer>(sprite)->SetSortingOrder(kNeedleOrder);
         needle->AddComponent<Needle>(type);
         // Moved by the game, never by the physics; a trigger, so needles only report touches.
         needle->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDesc{.bodyType = engine::BodyType::Kinematic});
-        engine::Rect head = renderer->localBounds();  // the head is the bottom of the picture
-        float radius = head.width * 0.5f;
-        auto* collider = needle->AddComponent<engine::CircleCollider2D>(radius * 0.92f);
-        collider->SetDesc({.isTrigger = true, .offset = {head.center().x, head.yMin() + radius}});
+        NeedleHead head = NeedleHeadOf(*sprite);
+        auto* collider = needle->AddComponent<engine::CircleCollider2D>(head.radius);
+        collider->SetDesc({.isTrigger = true, .offset = head.centre});
         return needle;
       },
       name);

@@ -3,6 +3,7 @@
 // its tip (the pivot) with its round head at the bottom; its collider is that head.
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/core/prefab.h"
 #include "engine/render/sprite.h"
 #include "minigames/needle/shoot_needle_object_base.h"
@@ -20,6 +21,14 @@ namespace chatgame {
 inline constexpr int kNeedleBackgroundOrder = -10;
 inline constexpr int kNeedleOrder = 1;
 inline constexpr int kNeedleDiscOrder = 2;
+
+// A needle's head, the part that touches: its centre in the needle's own units and the
+// collider's radius.
+struct NeedleHead {
+  engine::Vec2 centre;
+  float radius = 0;
+};
+NeedleHead NeedleHeadOf(const engine::Sprite& sprite);
 
 // The disc at the parent's origin.
 engine::GameObject* MakeShootNeedleDisc(const std::shared_ptr<engine::Sprite>& sprite, engine::Transform* parent);

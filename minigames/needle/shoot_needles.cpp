@@ -9,6 +9,7 @@
 #include "engine/world/sprite_renderer.h"
 #include "engine/world/world_input.h"
 #include "minigames/mini_game_sprites.h"
+#include "minigames/mini_game_view_controller.h"
 #include "minigames/needle/needle.h"
 #include "minigames/needle/shoot_needle_templates.h"
 #include "minigames/orthographic_camera_controller.h"
@@ -94,6 +95,9 @@ bool ShootNeedles::AssignPreset() {
   }
   MakeShootNeedleDisc(sprites[0], container->transform());
   m_NeedleSprite = sprites[1];
+  NeedleHead head = NeedleHeadOf(*sprites[1]);
+  m_HeadCentre = head.centre;
+  m_HeadRadius = head.radius;
   m_NeedleTemplate = ShootNeedleTemplate(ShootNeedleObjectType::Needle, sprites[1]);
   m_PrePlacedNeedleTemplate = ShootNeedleTemplate(ShootNeedleObjectType::PrePlacedNeedle, sprites[2]);
   return true;
@@ -142,10 +146,14 @@ void ShootNeedles::GameOver() {
   StartGame();
   sounds::PlayOneShot(kFailSound);
   if (cameraController) cameraController->Shake(0.1f, 0.25f);
+  if (MiniGameViewController* view = miniGameView()) view->ShowHint(kFailHint);
 }
 
 void ShootNeedles::UpdateCounter() {
   if (viewController) viewController->UpdateNeedleLeftAmountText(m_NeedleLeft);
+  // The spawn point shows the next needle: none once all are fired.
+  if (auto* renderer = spawnPoint ? spawnPoint->GetComponent<engine::SpriteRenderer>() : nullptr)
+    renderer->SetEnabled(m_NeedleLeft > 0);
 }
 
 // ---- each frame ----
@@ -161,6 +169,7 @@ void ShootNeedles::Update() {
 void ShootNeedles::Fire() {
   if (m_NeedleLeft <= 0 || !m_NeedleTemplate || !spawnPoint) return;
   --m_NeedleLeft;
+  std::erase_if(m_Flights, [](engine::RoutineHandle h) { return !engine::routines::IsRunning(h); });
   engine::GameObject* needle = m_NeedleTemplate.Instantiate(nullptr);
   needle->SetActive(true);
   needle->transform()->SetPosition(spawnPoint->transform()->position());
@@ -185,7 +194,11 @@ engine::Routine ShootNeedles::Flight(engine::Ref<engine::GameObject> needle) {
 
 void ShootNeedles::Land(engine::GameObject* needle) {
   std::erase_if(m_Flying, [needle](const engine::Ref<engine::GameObject>& f) { return !f || f.get() == needle; });
+  // It keeps its world placement: upright, its tip towards the centre (the engine's
+  // SetParent keeps only the position).
+  float upright = needle->transform()->rotation();
   needle->transform()->SetParent(container->transform(), true);
+  needle->transform()->SetRotation(upright);
   // Straight below the centre, whatever x it flew at.
   engine::Vec3 centre = container->transform()->position();
   needle->transform()->SetPosition({centre.x, centre.y - m_Radius(), centre.z});

@@ -40,6 +40,7 @@ class ShootNeedles : public MiniGameBase {
   static constexpr float kLevelSpeedStep = 0.1f;
   static constexpr const char* kStickSound = "见缝插针-插入音效";
   static constexpr const char* kFailSound = "见缝插针和充电游戏-失败音效";
+  static constexpr const char* kFailHint = "撞针啦，再来一次！";
 
   engine::Ref<OrthographicCameraController> cameraController;
   float rotateSpeed = 2.4f;    // the disc turns rotateSpeed × 0.5 degrees per frame
@@ -71,6 +72,9 @@ class ShootNeedles : public MiniGameBase {
   int needleLeft() const { return m_NeedleLeft; }
   int attempt() const { return m_Attempt; }  // 1 for the first attempt
   const std::array<int, kPrePlacedNeedles>& prePlacedSlots() const { return m_Slots; }
+  // The fired needle's head (centre in its own units, radius).
+  engine::Vec2 needleHeadCentre() const { return m_HeadCentre; }
+  float needleHeadRadius() const { return m_HeadRadius; }
   // Needles on their way to the disc, oldest first.
   std::vector<engine::GameObject*> flyingNeedles() const;
   void SetSeed(uint32_t seed) { m_Random.seed(seed); }
@@ -91,6 +95,8 @@ class ShootNeedles : public MiniGameBase {
   engine::Prefab m_NeedleTemplate;
   engine::Prefab m_PrePlacedNeedleTemplate;
   std::shared_ptr<engine::Sprite> m_NeedleSprite;
+  engine::Vec2 m_HeadCentre;
+  float m_HeadRadius = 0;
   std::vector<engine::Ref<engine::GameObject>> m_Flying;
   std::vector<engine::RoutineHandle> m_Flights;
   std::array<int, kPrePlacedNeedles> m_Slots{};

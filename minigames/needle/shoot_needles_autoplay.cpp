@@ -10,6 +10,7 @@
 #include "minigames/needle/shoot_needle_object_base.h"
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace chatgame {
@@ -49,8 +50,8 @@ int stepsToLand(float y, const ShootNeedles& game) {
   return steps;
 }
 
-// Where on the disc (its own angle, degrees) each needle is or will be once it lands.
-std::vector<float> takenAngles(const ShootNeedles& game, float discAngle, float perFrame) {
+// The disc's needles by their angle round it (degrees, in the disc's own frame).
+std::vector<float> stuckAngles(const ShootNeedles& game) {
   std::vector<float> angles;
   for (auto& child : game.container->children()) {
     auto* object = child->GetComponent<ShootNeedleObjectBase>();
@@ -58,11 +59,49 @@ std::vector<float> takenAngles(const ShootNeedles& game, float discAngle, float 
     engine::Vec3 p = child->transform()->localPosition();
     angles.push_back(std::atan2(p.y, p.x) * 57.29578f);
   }
+  return angles;
+}
+
+// Whether a needle fired on the next frame would get in without touching one: its head
+// must pass the disc's needles on the way up, and it must land a gap away from every
+// needle, including those still flying (they land first).
+float nearestOnTheWay(const ShootNeedles& game, float discAngle) {
+  float perFrame = game.rotateSpeed * 0.5f;
+  engine::Vec2 centre{game.container->transform()->position().x, game.container->transform()->position().y};
+  float headRadius = game.m_Radius() - game.needleHeadCentre().y;  // heads sit this far out
+  std::vector<float> stuck = stuckAngles(game);
+  float touch = 2 * game.needleHeadRadius() + 0.15f;
+  float y = game.spawnPoint->transform()->position().y;
+  float angle = discAngle;
+  float landAbove = centre.y - game.m_Radius();
+  for (int step = 0; step < 10000; ++step) {
+    angle += perFrame;  // a frame turns the disc first, then moves the needle
+    y += game.movementSpeed;
+    if (y > landAbove) break;
+    engine::Vec2 head{0, y + game.needleHeadCentre().y};
+    for (float a : stuck) {
+      float w = (a + angle) / 57.29578f;
+      engine::Vec2 other{centre.x + headRadius * std::cos(w), centre.y + headRadius * std::sin(w)};
+      if ((head - other).Length() < touch) return 0;
+    }
+  }
+  float landing = -90 - angle;
+  float nearest = 360;
+  for (float a : stuck) nearest = std::min(nearest, std::fabs(wrap180(landing - a)));
   for (engine::GameObject* flying : game.flyingNeedles()) {
     int steps = stepsToLand(flying->transform()->position().y, game);
-    angles.push_back(-90 - (discAngle + float(steps) * perFrame));
+    nearest = std::min(nearest, std::fabs(wrap180(landing - (-90 - (discAngle + float(steps) * perFrame)))));
   }
-  return angles;
+  return nearest;
+}
+
+// Which needle of this attempt the bot misjudges (0: none). Drawn from the seed and the
+// attempt alone, so what other screens' drivers draw never changes how it plays here.
+int MistakeAt(const Autoplay::Context& bot, int attempt) {
+  if (!bot.randomPicks() || attempt > kAttemptsThatMayFail) return 0;
+  std::mt19937 rng(bot.seed() * 7919u + unsigned(attempt));
+  if (!std::bernoulli_distribution(kMistakeChance)(rng)) return 0;
+  return std::uniform_int_distribution<int>(1, ShootNeedles::kNeedlesPerAttempt)(rng);
 }
 
 void drive(Autoplay::Context& bot, Seen& seen) {
@@ -78,7 +117,7 @@ void drive(Autoplay::Context& bot, Seen& seen) {
     }
     seen.attempt = game->attempt();
     ++seen.attemptsSeen;
-    seen.mistakeAt = seen.attemptsSeen <= kAttemptsThatMayFail && bot.Chance(kMistakeChance) ? 1 + bot.Pick(8) : 0;
+    seen.mistakeAt = MistakeAt(bot, seen.attemptsSeen);
   }
   int fired = ShootNeedles::kNeedlesPerAttempt - game->needleLeft();
   if (!seen.playShot && fired >= 3 && game->flyingNeedles().empty()) {
@@ -87,14 +126,8 @@ void drive(Autoplay::Context& bot, Seen& seen) {
   }
   if (bot.busy()) return;
 
-  // A tap now fires on the next frame; the disc turns first in that frame too.
-  float perFrame = game->rotateSpeed * 0.5f;
-  float discAngle = game->container->transform()->localRotation();
-  int steps = stepsToLand(game->spawnPoint->transform()->position().y, *game);
-  float landing = -90 - (discAngle + float(steps) * perFrame);
-  float nearest = 360;
-  for (float a : takenAngles(*game, discAngle, perFrame)) nearest = std::min(nearest, std::fabs(wrap180(landing - a)));
-
+  // A tap now fires on the next frame.
+  float nearest = nearestOnTheWay(*game, game->container->transform()->localRotation());
   bool misjudge = seen.mistakeAt == fired + 1;
   if (misjudge ? nearest > kMisjudged : nearest < kSafeGap) return;
   engine::Camera* camera = engine::Camera::main();
