@@ -48,6 +48,7 @@ class MiniGameViewController : public GameViewController {
   void Awake() override;  // the wake step (replaces the chat screen's)
   void Start() override;
   void ReversePlayIntro() override {}  // a mini-game has no intro card
+  void ShowNPCName() override {}       // the title is the game's name
 
  protected:
   void Init() override;

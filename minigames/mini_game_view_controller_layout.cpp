@@ -109,7 +109,7 @@ void notice(engine::RectTransform* screen, MiniGameViewController& view, std::st
   kit::Place(line->rectTransform(), {0.5f, 1}, {0, -380}, {700, 140});
   line->raycastTarget = false;
   auto* text = ChatText(kit::Node(line->rectTransform(), "Text"), MiniGameViewController::kUnplayableNotice,
-                        style::kCaptionSize + 4, style::kSecondaryText);
+                        style::kCaptionSize + 4, style::kText);
   kit::Fill(text->rectTransform(), 28);
   view.noticeText = text;
 
@@ -123,10 +123,11 @@ void notice(engine::RectTransform* screen, MiniGameViewController& view, std::st
 
 void BuildMiniGameViewLayout(engine::RectTransform* screen, MiniGameViewController& view, std::string_view title,
                              std::string_view icon) {
+  // The notice dims the play field but not the bar above it: its back button stays usable.
+  notice(screen, view, title, icon);
   view.m_Top = topRow(screen, view, title);
   leadInBanner(screen, view);
   hint(screen, view);
-  notice(screen, view, title, icon);
   BuildResultPanels(screen, view);
   view.winPanel = view.successPanel;
 }

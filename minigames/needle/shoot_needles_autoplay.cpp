@@ -62,10 +62,16 @@ std::vector<float> stuckAngles(const ShootNeedles& game) {
   return angles;
 }
 
-// Whether a needle fired on the next frame would get in without touching one: its head
-// must pass the disc's needles on the way up, and it must land a gap away from every
-// needle, including those still flying (they land first).
-float nearestOnTheWay(const ShootNeedles& game, float discAngle) {
+// What a needle fired on the next frame would meet: whether its head passes the disc's
+// needles on the way up, and how far (degrees) from the nearest needle it would land,
+// counting those still flying (they land first).
+struct Shot {
+  bool wayClear = true;
+  float landingGap = 360;
+};
+
+Shot judge(const ShootNeedles& game, float discAngle) {
+  Shot shot;
   float perFrame = game.rotateSpeed * 0.5f;
   engine::Vec2 centre{game.container->transform()->position().x, game.container->transform()->position().y};
   float headRadius = game.m_Radius() - game.needleHeadCentre().y;  // heads sit this far out
@@ -82,17 +88,17 @@ float nearestOnTheWay(const ShootNeedles& game, float discAngle) {
     for (float a : stuck) {
       float w = (a + angle) / 57.29578f;
       engine::Vec2 other{centre.x + headRadius * std::cos(w), centre.y + headRadius * std::sin(w)};
-      if ((head - other).Length() < touch) return 0;
+      if ((head - other).Length() < touch) shot.wayClear = false;
     }
   }
   float landing = -90 - angle;
-  float nearest = 360;
-  for (float a : stuck) nearest = std::min(nearest, std::fabs(wrap180(landing - a)));
+  for (float a : stuck) shot.landingGap = std::min(shot.landingGap, std::fabs(wrap180(landing - a)));
   for (engine::GameObject* flying : game.flyingNeedles()) {
     int steps = stepsToLand(flying->transform()->position().y, game);
-    nearest = std::min(nearest, std::fabs(wrap180(landing - (-90 - (discAngle + float(steps) * perFrame)))));
+    float a = -90 - (discAngle + float(steps) * perFrame);
+    shot.landingGap = std::min(shot.landingGap, std::fabs(wrap180(landing - a)));
   }
-  return nearest;
+  return shot;
 }
 
 // Which needle of this attempt the bot misjudges (0: none). Drawn from the seed and the
@@ -127,9 +133,10 @@ void drive(Autoplay::Context& bot, Seen& seen) {
   if (bot.busy()) return;
 
   // A tap now fires on the next frame.
-  float nearest = nearestOnTheWay(*game, game->container->transform()->localRotation());
+  Shot shot = judge(*game, game->container->transform()->localRotation());
+  // A misjudged needle lands right on another (a touch in passing could slip by unseen).
   bool misjudge = seen.mistakeAt == fired + 1;
-  if (misjudge ? nearest > kMisjudged : nearest < kSafeGap) return;
+  if (misjudge ? shot.landingGap > kMisjudged : !shot.wayClear || shot.landingGap < kSafeGap) return;
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   // Below the disc, clear of every button.
