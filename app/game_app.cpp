@@ -1,17 +1,17 @@
 #include "app/game_app.h"
 
-#include "app/autoplay.h"
+#include "app/app_description.h"
 #include "app/command_line.h"
-#include "app/scene_type.h"
-#include "app/screenshot_recorder.h"
-#include "engine/core/scene.h"
 #include "app/game_boot.h"
+#include "base/autoplay.h"
+#include "base/scene_type.h"
+#include "base/screenshot_recorder.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_store.h"
 #include "sdk/pelagor_simulated_backend.h"
-#include "engine/core/engine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +36,7 @@ int printSettings(const CommandLine& cl) {
 }  // namespace
 
 int RunGame(int argc, char** argv) {
+  engine::platform::SetAppDescription(GameAppDescription());
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine cl = ParseCommandLine(args);
   if (!cl.error.empty()) {

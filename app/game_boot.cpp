@@ -1,8 +1,10 @@
 #include "app/game_boot.h"
 
-#include "app/log_file_writer.h"
-#include "app/main.h"
+#include "app/app_description.h"
+#include "app/floor_links.h"
+#include "app/main_behaviour.h"
 #include "app/scenes.h"
+#include "base/log_file_writer.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -17,11 +19,13 @@
 namespace chatgame {
 
 void RegisterGame() {
+  LinkFloors();
   RegisterScenes();
   RegisterPrefabs();
 }
 
 void BootGame(const BootOptions& options) {
+  engine::platform::SetAppDescription(GameAppDescription());
   RegisterGame();
   if (!options.dataDir.empty()) engine::platform::SetPersistentDataPath(options.dataDir);
   if (!options.assetsDir.empty()) engine::assets::SetRoot(options.assetsDir);
@@ -33,7 +37,6 @@ void BootGame(const BootOptions& options) {
 
   engine::render::DisplayDesc display;
   display.mode = options.headless ? engine::render::DisplayMode::Headless : engine::render::DisplayMode::Window;
-  display.title = "聊天物语";
   if (!engine::render::Display::Open(display)) engine::log::Error("No display: the game runs without drawing");
 
   engine::EngineConfig config;

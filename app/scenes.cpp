@@ -2,12 +2,9 @@
 // Scenes whose screens do not exist yet are empty placeholders named after the scene.
 #include "app/scenes.h"
 
-#include "app/alert_view_controller.h"
-#include "app/common_screens.h"
 #include "app/loading.h"
-#include "app/scene_type.h"
-#include "app/transition_canvas.h"
 #include "audio/audio_manager.h"
+#include "base/scene_type.h"
 #include "chat/chat_autoplay.h"
 #include "chat/game_scene.h"
 #include "data/data_manager.h"
@@ -15,11 +12,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
-#include "hub/hub_prefabs.h"
 #include "hub/main_scene.h"
 #include "hub/map_autoplay.h"
 #include "results/result_screens.h"
+#include "widgets/alert_view_controller.h"
+#include "widgets/common_screens.h"
+#include "widgets/effect_prefabs.h"
 #include "widgets/setup_view_controller.h"
+#include "widgets/transition_canvas.h"
 
 namespace chatgame {
 
@@ -56,7 +56,7 @@ void RegisterPrefabs() {
   engine::prefabs::Register("Prefabs/ResourceManager", ResourceManager::BuildTemplate);
   engine::prefabs::Register("Prefabs/AlertViewController", AlertViewController::BuildTemplate);
   engine::prefabs::Register("Prefabs/AudioManager", AudioManager::BuildTemplate);
-  RegisterHubPrefabs();
+  RegisterEffectPrefabs();
 }
 
 }  // namespace chatgame

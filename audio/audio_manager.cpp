@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -64,6 +65,7 @@ void AudioManager::Prepare() {
 
   m_VoiceSampleClip = engine::AudioClip::Create("Recording", kVoiceRecordingSampleRate * kVoiceRecordingLength, 1,
                                                 kVoiceRecordingSampleRate, false);
+  m_AudioMixer = engine::AudioMixer::Load("Audio/AudioMixer");
 
   m_AudioListener = engine::FindObjectOfType<engine::AudioListener>();
   if (!m_AudioListener) m_AudioListener = gameObject()->AddComponent<engine::AudioListener>();

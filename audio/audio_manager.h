@@ -14,20 +14,24 @@
 // front would slow every start for nothing; a first play costs one file read, once.
 // A file that cannot be decoded is logged once and reads as missing from then on.
 //
-// The voice recording of this manager (microphone, WAV files) is not built yet: its
-// constants and fields are here and `m_VoiceSampleClip` holds the silent placeholder clip.
-// The recording operations will join this class: their cancel step goes in OnDisable, and
-// the mixer group the microphone is monitored through ("Audio/AudioMixer", "Master") comes
-// with them, as the engine has no mixer asset yet.
+// It also records the player's voice (up to 60 s, audio_manager_recording.cpp), writes
+// 16-bit PCM WAV files (audio_manager_wav.cpp) and offers small sample operations: level,
+// decibels, normalising and mixing a voice with music (audio_manager_samples.cpp).
+//
+//   if (audio->IsOkToRecord()) audio->StartRecord();   // OnRecording(level, seconds) per frame
+//   audio->FinishRecording();                          // saved in <data>/Recordings/voice-*.wav
 #pragma once
 
-#include "app/prefab_singleton.h"
+#include "base/prefab_singleton.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +39,7 @@
 namespace engine {
 class AudioClip;
 class AudioListener;
+class AudioMixer;
 class AudioSource;
 }  // namespace engine
 
@@ -60,6 +65,8 @@ class AudioManager : public PrefabSingleton<AudioManager> {
   float voiceDuration = 0;
   // Recording level and elapsed seconds, every frame while recording.
   engine::Event<float, float> OnRecording;
+  // The microphone to record from; empty = the platform's default one.
+  std::string m_SoundInputDeviceName;
 
   // ---- settings ("IsMusicOn", "IsSfxOn"; 1 is stored the first time one is read) ----
   bool IsMusicOn();
@@ -94,7 +101,39 @@ class AudioManager : public PrefabSingleton<AudioManager> {
   // The clip of that exact name (decoding its file on first use), or null without a log.
   std::shared_ptr<engine::AudioClip> GetAudioClipByName(std::string_view name);
 
+  // ---- voice recording (audio_manager_recording.cpp) ----
+  // False with a logged error when there is no microphone; false while microphone access
+  // is not granted (it is asked for, and the answer logged); true when recording may start.
+  bool IsOkToRecord();
+  // Starts a fresh 60 s recording (a running one is cancelled first). The recording ends
+  // by itself after 60 s of real time and is saved.
+  void StartRecord();
+  bool IsRecording();
+  // Ends a running recording without saving it.
+  void CancelRecording();
+  // Ends a running recording and saves it as a WAV file in the data folder.
+  void FinishRecording();
+  // The file the last finished recording was saved to (empty when none was saved).
+  const std::filesystem::path& GetLastVoicePath() const { return m_LastVoicePath; }
+
+  // ---- WAV (audio_manager_wav.cpp) ----
+  // Writes the clip, trimmed to `duration` seconds, as 16-bit PCM. False (logged) when the
+  // file cannot be written; a half-written file is removed.
+  static bool SaveAudioClipAsWav(const std::filesystem::path& filepath, const engine::AudioClip& clip, float duration);
+  // The file's bytes: the buffer may be longer than the `length` bytes used.
+  static std::vector<uint8_t> GetWav(const engine::AudioClip& clip, uint32_t& length, float duration);
+
+  // ---- sample operations (audio_manager_samples.cpp) ----
+  static float ConvertTodB(float val);
+  // Scales every value so the largest magnitude becomes 1; a silent clip stays silent.
+  static void Normalize(engine::AudioClip& clip);
+  // The voice with the music (from its start, converted to the voice's rate and channels)
+  // mixed in at half level each, clamped; past the music's end, the voice alone. "Mixdown".
+  static std::shared_ptr<engine::AudioClip> Mix(const engine::AudioClip& voice, const engine::AudioClip& music);
+
   void Awake() override;
+  // A running recording is cancelled.
+  void OnDisable() override;
 
   // The template registered at "Prefabs/AudioManager".
   static engine::GameObject* BuildTemplate(engine::Transform* parent);
@@ -104,9 +143,27 @@ class AudioManager : public PrefabSingleton<AudioManager> {
   bool ReadSetting(std::string_view key);
   void ScanClipFolder();
 
+  void StopRecord();
+  std::filesystem::path SaveVoiceAudioClip(const std::filesystem::path& localPath);
+  engine::Routine Countdown();
+  engine::Routine MonitorWhenSamplesArrive();
+  void RequestMicrophonePermission();
+  static uint32_t ConvertAndWrite(const engine::AudioClip& clip, std::vector<uint8_t>& buffer,
+                                  uint32_t& samplesAfterTrimming, float duration);
+  static void WriteHeader(std::vector<uint8_t>& buffer, const engine::AudioClip& clip, uint32_t length,
+                          uint32_t samples);
+  static void AddDataToBuffer(std::vector<uint8_t>& buffer, uint32_t& offset, std::span<const uint8_t> bytes);
+  static float ComputePeak(std::span<const float> samples);
+  static float ClampToValidRange(float value);
+
   engine::Ref<engine::AudioSource> m_AudioSource;
   engine::Ref<engine::AudioSource> m_MusicSource;
   engine::Ref<engine::AudioListener> m_AudioListener;
+  std::shared_ptr<engine::AudioMixer> m_AudioMixer;
+  // Present exactly while a recording runs.
+  engine::RoutineHandle m_CountdownRoutine;
+  engine::RoutineHandle m_MonitorRoutine;
+  std::filesystem::path m_LastVoicePath;
   // Sound files not decoded yet, by clip name; an entry goes once it was tried.
   std::map<std::string, std::filesystem::path, std::less<>> m_ClipFiles;
   bool m_Prepared = false;

@@ -1,7 +1,7 @@
 #include "chat/chat_autoplay.h"
 
-#include "app/autoplay.h"
-#include "app/screenshot_recorder.h"
+#include "base/autoplay.h"
+#include "base/screenshot_recorder.h"
 #include "chat/game_view_controller.h"
 #include "chat/msg_cell_component.h"
 #include "engine/anim/tweens.h"

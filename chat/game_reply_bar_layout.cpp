@@ -33,7 +33,7 @@ engine::GameObject* replyButton(engine::Transform* group, const std::string& nam
   auto* visual = kit::Node(root, "Visual");
   kit::Fill(visual);
   visual->gameObject()->AddComponent<ReplyButtonAnimation>();
-  auto* shadow = kit::ImageNode(visual, "Shadow", style::kShadow, engine::Color(1, 0.44f, 0.57f, 0.30f));
+  auto* shadow = kit::ImageNode(visual, "Shadow", style::kShadow, style::kPrimaryShadow);
   kit::Fill(shadow->rectTransform(), -12);
   shadow->rectTransform()->SetAnchoredPosition({0, -8});
   shadow->raycastTarget = false;

@@ -1,23 +1,19 @@
 #include "chat/game_scene.h"
 
-#include "app/common_screens.h"
-#include "app/view_manager.h"
+#include "base/view_manager.h"
 #include "chat/game.h"
 #include "chat/game_view_controller.h"
 #include "chat/game_view_controller_layout.h"
+#include "chat/result_screen_links.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "widgets/common_screens.h"
 #include "widgets/ui_kit.h"
 
 
 namespace chatgame {
 
 namespace {
-
-ResultScreensBuilder& resultScreens() {
-  static ResultScreensBuilder builder;
-  return builder;
-}
 
 // The chat screen is the scene's base layer, not a screen of the stack: the result screens
 // are opened over it (ViewManager::Open shows a screen only while none is current). It
@@ -32,8 +28,6 @@ class ChatSceneStarter : public engine::Behaviour {
 
 }  // namespace
 
-void SetResultScreensBuilder(ResultScreensBuilder builder) { resultScreens() = std::move(builder); }
-
 void BuildGameScene(engine::Scene&) {
   engine::RectTransform* canvas = kit::CreateSceneCanvas();
   engine::RectTransform* screen = kit::Screen(canvas, "GameView");
@@ -41,7 +35,7 @@ void BuildGameScene(engine::Scene&) {
   BuildGameViewLayout(screen, *view);
   screen->gameObject()->SetActive(true);
 
-  if (resultScreens()) resultScreens()(canvas);
+  if (auto& addResultScreens = ResultScreenLinks::Get().addResultScreens) addResultScreens(canvas);
   AddCommonScreens(canvas);
 
   engine::GameObject::Create("Game")->AddComponent<Game>();

@@ -2,8 +2,6 @@
 // every scene and every level result needs.
 #pragma once
 
-#include <functional>
-
 namespace engine {
 class RectTransform;
 class Scene;
@@ -11,12 +9,7 @@ class Scene;
 
 namespace chatgame {
 
+// The result screens come in through ResultScreenLinks (chat/result_screen_links.h).
 void BuildGameScene(engine::Scene& scene);
-
-// The win and lose screens come from results/: their module hands in the function that
-// adds them under the scene's canvas (over the chat screen). Without one the result panels
-// lead back to the map.
-using ResultScreensBuilder = std::function<void(engine::RectTransform* canvas)>;
-void SetResultScreensBuilder(ResultScreensBuilder builder);
 
 }  // namespace chatgame

@@ -5,7 +5,7 @@
 // game_view_controller_layout.cpp.
 #pragma once
 
-#include "app/view_controller.h"
+#include "base/view_controller.h"
 #include "chat/btn_group_data.h"
 #include "engine/core/object.h"
 #include "engine/core/prefab.h"

@@ -218,7 +218,7 @@ void BuildGameViewLayout(engine::RectTransform* screen, GameViewController& view
 
   // Dims the chat while the hint points at the replies; the bars stay bright and usable.
   auto* mask = kit::Dim(screen, "BlackMask");
-  mask->GetComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.06f, 0.12f, 0.35f));
+  mask->GetComponent<engine::Image>()->SetColor(style::kDimLight);
   view.blackMask = mask->gameObject();
 
   view.m_Top = titleBar(screen, view);

@@ -7,10 +7,10 @@
 #pragma once
 
 #include "engine/core/prefab.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 #include <memory>

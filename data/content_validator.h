@@ -3,9 +3,9 @@
 // picture, sprite and sound the game will ask for). Run by chatgame-content-check.
 #pragma once
 
-#include "chat/state_graph.h"
 #include "data/content_issue.h"
 #include "data/shipped_assets.h"
+#include "data/state_graph.h"
 
 #include <filesystem>
 #include <vector>

@@ -7,7 +7,7 @@
 // are compared by their text form, so "7" and 7 are the same.
 #pragma once
 
-#include "app/prefab_singleton.h"
+#include "base/prefab_singleton.h"
 #include "data/data_manager_content.h"
 
 #include <nlohmann/json.hpp>

@@ -1,13 +1,13 @@
 #include "data/game_manager.h"
 
-#include "app/utils.h"
+#include "base/utils.h"
 #include "data/analytics_events.h"
 #include "data/check_in_time.h"
 #include "data/data_manager.h"
+#include "data/game_manager_links.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/settings_store.h"
-#include "hub/charm_view.h"
 
 #include <algorithm>
 #include <ctime>
@@ -61,7 +61,9 @@ bool GameManager::IsPlayingLastLevel() const {
   return m_CurrentLevelData && m_CurrentLevelData->level == CurrentProgress();
 }
 
-void GameManager::PlayCharmChangeEffect(int delta) { CharmView::PlayUseEffect(delta); }
+void GameManager::PlayCharmChangeEffect(int delta) {
+  if (auto& play = GameManagerLinks::Get().playCharmChangeEffect) play(delta);
+}
 
 void GameManager::GainCoin(int value) {
   PlayCharmChangeEffect(value);

@@ -6,12 +6,13 @@
 // launches (game_manager_launch.cpp) · unlock and win rules (game_manager_rules.cpp)
 #pragma once
 
-#include "app/scene_type.h"
-#include "app/singleton.h"
-#include "chat/state_graph.h"
+#include "base/scene_type.h"
+#include "base/singleton.h"
 #include "data/game_success_data.h"
 #include "data/gameplay_type.h"
 #include "data/level_data.h"
+#include "data/level_outcome.h"
+#include "data/state_graph.h"
 
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ class GameManager : public Singleton<GameManager> {
   // The level being played; null after a test launch.
   const LevelData* CurrentLevelData() const { return m_CurrentLevelData ? &*m_CurrentLevelData : nullptr; }
   bool IsPlayingLastLevel() const;
+  // What the last finished level left for the result screens (see LevelOutcome).
+  LevelOutcome levelOutcome;
 
   // ---- charm ----
   void GainCoin(int value);
@@ -81,7 +84,8 @@ class GameManager : public Singleton<GameManager> {
   static std::string GetAnalyticLevelKey();
   // Applied by the level driver when a level is won, in their order: friend progress;
   // stop unless the newest level was won; level-earned wallpapers, then avatars; friend
-  // unlock; next level; group photo. A later unlock replaces an earlier one.
+  // unlock; next level; group photo. A later unlock replaces an earlier one. What was
+  // earned is kept in levelOutcome too.
   WinRulesResult ApplyWinRules();
 
   void Awake() override;
@@ -91,9 +95,9 @@ class GameManager : public Singleton<GameManager> {
   void SetLastCheckInTime(const std::string& value);
   bool UnlockSkin(const char* key, int id);
   void TransitionTo(int sceneIndex);
-  // The charm counters' change effect (CharmView::PlayUseEffect) plays here once the
-  // effects exist.
+  // The charm counters' change effect, through GameManagerLinks.
   void PlayCharmChangeEffect(int delta);
+  WinRulesResult RunWinRules();
 
   std::optional<LevelData> m_CurrentLevelData;
 };

@@ -1,8 +1,8 @@
 // GameManager: the launch operations. Every scene change but Replay goes through the
 // 0.3 s screen fade, whose midpoint loads the scene.
-#include "app/transition_canvas.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "data/game_manager_links.h"
 #include "data/level_id.h"
 #include "data/test_launch_request.h"
 #include "engine/core/log.h"
@@ -11,7 +11,9 @@
 namespace chatgame {
 
 void GameManager::TransitionTo(int sceneIndex) {
-  TransitionCanvas::Instance()->Play([sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); }, {}, 0.3f);
+  auto loadScene = [sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); };
+  if (auto& fade = GameManagerLinks::Get().playSceneFade) fade(loadScene);
+  else loadScene();
 }
 
 void GameManager::StarGameByLevel(int level, bool loadScene) {

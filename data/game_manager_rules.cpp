@@ -1,6 +1,6 @@
 // GameManager: the rules that unlock levels, friends, photos and level-earned wallpapers
 // and avatars, and the win rules that apply them in order.
-#include "app/utils.h"
+#include "base/utils.h"
 #include "data/analytics_events.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
@@ -92,6 +92,12 @@ std::string GameManager::GetAnalyticLevelKey() {
 }
 
 WinRulesResult GameManager::ApplyWinRules() {
+  WinRulesResult result = RunWinRules();
+  levelOutcome.gameSuccessData = result.gameSuccessData;
+  return result;
+}
+
+WinRulesResult GameManager::RunWinRules() {
   WinRulesResult result;
   if (!m_CurrentLevelData) {
     engine::log::Error("Win rules applied with no level being played; nothing is earned");

@@ -2,7 +2,7 @@
 // after each successful download in this run.
 #pragma once
 
-#include "app/singleton.h"
+#include "base/singleton.h"
 #include "engine/core/event.h"
 
 #include <nlohmann/json.hpp>

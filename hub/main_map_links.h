@@ -1,8 +1,11 @@
 // Where the main map hands over to screens that live outside it: the friends screen, the
-// collections, the test list, the daily check-in and the slot machine.
-// Each is set by the module that builds that screen (from its registration function);
-// while one is unset the map tells the player it is not there yet, or, for the slot
-// machine, starts the mini-game level directly.
+// collections, the test list, the daily check-in and the slot machine. Screens of one
+// floor never include each other, so each is set at boot by app/ (app/floor_links.cpp),
+// the floor that knows both sides; while one is unset the map tells the player it is not
+// there yet, or, for the slot machine, starts the mini-game level directly.
+//
+// This is the pattern of every hook between floors: a struct of std::functions with one
+// static instance, declared by the floor that needs the call, filled by a floor above.
 #pragma once
 
 #include <functional>

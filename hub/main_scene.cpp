@@ -1,9 +1,9 @@
 #include "hub/main_scene.h"
 
-#include "app/common_screens.h"
-#include "app/view_manager.h"
+#include "base/view_manager.h"
 #include "engine/core/game_object.h"
 #include "hub/main_view_controller.h"
+#include "widgets/common_screens.h"
 #include "widgets/setup_view_controller.h"
 #include "widgets/ui_kit.h"
 

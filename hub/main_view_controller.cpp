@@ -2,9 +2,8 @@
 // arrows and swipes, starting levels, and the hand-offs to the other hub screens.
 #include "hub/main_view_controller.h"
 
-#include "app/transition_canvas.h"
-#include "app/utils.h"
-#include "app/view_manager.h"
+#include "base/utils.h"
+#include "base/view_manager.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
 #include "data/level_id.h"
@@ -16,7 +15,6 @@
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/ui.h"
-#include "hub/hub_audio.h"
 #include "hub/hub_toast.h"
 #include "hub/main_map_links.h"
 #include "hub/map_bubble.h"
@@ -26,6 +24,8 @@
 #include "hub/page.h"
 #include "sdk/pelagor_analytics.h"
 #include "widgets/setup_view_controller.h"
+#include "widgets/sounds.h"
+#include "widgets/transition_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +92,7 @@ void MainViewController::Start() {
   if (m_CurrentPage == -1) m_CurrentPage = std::max(0, (progress - 1) / kLevelsPerPage);
   HandlePosition(false);
 
-  hub_audio::PlayMusic("VacationDay");
+  sounds::PlayMusic("VacationDay");
 
   if (m_OpenCount == 0 && game().ShouldPopDailyCheckIn()) {
     Utils::DelayToExecute(kDailyDelay, [] {

@@ -3,7 +3,7 @@
 // the friends, collections, tests and settings. The look is in main_view_controller_layout.cpp.
 #pragma once
 
-#include "app/view_controller.h"
+#include "base/view_controller.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 

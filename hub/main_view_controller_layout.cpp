@@ -6,12 +6,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
-#include "hub/charm_view.h"
-#include "hub/hub_look.h"
-#include "hub/main_map_links.h"
 #include "hub/hub_toast.h"
+#include "hub/main_map_links.h"
 #include "hub/main_map_page_layout.h"
 #include "hub/map_bubble.h"
+#include "widgets/charm_view.h"
+#include "widgets/pill_look.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
@@ -57,10 +57,10 @@ void BuildTopBar(MainViewController* view, RectTransform* screen) {
   kit::AddImage(hairline, "", style::kHairline)->raycastTarget = false;
   CharmView* charm = BuildCharmView(bar, "CharmView");
   kit::Place(charm->transform(), {0, 0.5f}, {style::kSafeMargin, 0});
-  auto* setup = kit::IconButton(bar, "SetupBtn", "icon_settings", 104, style::kText, Color::Hex(0xF4F1F8));
+  auto* setup = kit::IconButton(bar, "SetupBtn", "icon_settings", 104, style::kText, style::kBackground);
   kit::Place(setup->transform(), {1, 0.5f}, {-style::kSafeMargin, 0});
   setup->onClick.Subscribe([view] { view->OnClickSetup(); });
-  auto* daily = kit::IconButton(bar, "DailyBtn", "icon_calendar", 104, Color::White(), Color::Hex(0xFFB86B));
+  auto* daily = kit::IconButton(bar, "DailyBtn", "icon_calendar", 104, Color::White(), style::kDailyButton);
   kit::Place(daily->transform(), {1, 0.5f}, {-style::kSafeMargin - 128, 0});
   daily->onClick.Subscribe([] {
     if (auto& push = MainMapLinks::Get().pushDailyCheckIn) push();
@@ -79,7 +79,7 @@ void BuildBottomBar(MainViewController* view, RectTransform* screen) {
   hairline->SetSizeDelta({0, 2});
   kit::AddImage(hairline, "", style::kHairline)->raycastTarget = false;
 
-  auto* friends = BarButton(bar, "FriendBtn", "icon_friends", "好友", Color::Hex(0x8EC5FF), 100);
+  auto* friends = BarButton(bar, "FriendBtn", "icon_friends", "好友", style::kFriendsButton, 100);
   friends->onClick.Subscribe([view] { view->OnClickFriendBtn(); });
   auto* redDot = kit::ImageNode(friends->transform(), "NewFriendRedDot", "red_dot");
   kit::Place(redDot->rectTransform(), {1, 1}, {4, 4}, {40, 40});
@@ -87,7 +87,7 @@ void BuildBottomBar(MainViewController* view, RectTransform* screen) {
   redDot->gameObject()->SetActive(false);
   view->newFriendRedDot = redDot->gameObject();
 
-  auto* collectionLeft = BarButton(bar, "CollectionBtnLeft", "icon_collection", "收藏", Color::Hex(0xB9A6FF), 265);
+  auto* collectionLeft = BarButton(bar, "CollectionBtnLeft", "icon_collection", "收藏", style::kCollectionButton, 265);
   collectionLeft->onClick.Subscribe([view] { view->OnClickCollectionBtn(); });
   view->collectionBtnLeft = Faded(collectionLeft);
 
@@ -95,10 +95,10 @@ void BuildBottomBar(MainViewController* view, RectTransform* screen) {
   kit::Place(start->transform(), {0.5f, 0.5f}, {0, 10});
   start->onClick.Subscribe([view] { view->OnClickStartBtn(); });
 
-  auto* test = BarButton(bar, "TestBtn", "icon_test", "测试", Color::Hex(0x6FD6B0), 815);
+  auto* test = BarButton(bar, "TestBtn", "icon_test", "测试", style::kTestButton, 815);
   test->onClick.Subscribe([view] { view->OnClickTestBtn(); });
 
-  auto* collectionRight = BarButton(bar, "CollectionBtnRight", "icon_collection", "收藏", Color::Hex(0xB9A6FF), 980);
+  auto* collectionRight = BarButton(bar, "CollectionBtnRight", "icon_collection", "收藏", style::kCollectionButton, 980);
   collectionRight->onClick.Subscribe([view] { view->OnClickCollectionBtn(); });
   view->collectionBtnRight = Faded(collectionRight);
   view->m_Bottom = bar;
@@ -110,7 +110,7 @@ void BuildHint(MainViewController* view, RectTransform* screen) {
   kit::Place(hint, {0, 0}, {28, kBottomHeight + 6}, {400, 64});
   auto* pill = kit::ImageNode(hint, "Bg", style::kPill, style::kPrimary);
   kit::Fill(pill->rectTransform());
-  hub_look::MakePill(pill, 64);
+  pill_look::MakePill(pill, 64);
   pill->raycastTarget = false;
   auto* tail = kit::ImageNode(hint, "Tail", style::kRound24, style::kPrimary);
   kit::Place(tail->rectTransform(), {0, 0}, {72, -10}, {26, 26});

@@ -1,7 +1,7 @@
 #include "hub/map_autoplay.h"
 
-#include "app/autoplay.h"
-#include "app/view_manager.h"
+#include "base/autoplay.h"
+#include "base/view_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "hub/main_view_controller.h"

@@ -2,7 +2,7 @@
 // 20 charm and shows an interstitial, or by watching a reward video, which costs nothing.
 #pragma once
 
-#include "app/view_controller.h"
+#include "base/view_controller.h"
 
 namespace chatgame {
 

@@ -1,15 +1,14 @@
 // Puts the result screens into a scene.
 #include "results/result_screens.h"
 
-#include "app/common_screens.h"
-#include "app/view_manager.h"
-#include "chat/game_scene.h"
+#include "base/view_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
-#include "hub/charm_view.h"
 #include "results/lose_view_controller.h"
 #include "results/results_autoplay.h"
 #include "results/win_view_controller.h"
+#include "widgets/charm_view.h"
+#include "widgets/common_screens.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
@@ -20,10 +19,7 @@ void AddResultScreens(engine::RectTransform* canvas) {
   BuildLoseView(canvas);
 }
 
-void RegisterResultScreens() {
-  SetResultScreensBuilder(AddResultScreens);
-  RegisterResultsAutoplay();
-}
+void RegisterResultScreens() { RegisterResultsAutoplay(); }
 
 engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name, std::string_view label,
                                  engine::Vec2 at, engine::Color textColor, float width) {

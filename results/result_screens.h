@@ -23,7 +23,7 @@ class WinViewController;
 class LoseViewController;
 
 void AddResultScreens(engine::RectTransform* canvas);
-// At boot: the game scene adds the result screens, and the demo bot drives them.
+// At boot: the demo bot drives the result screens (app/ links them into the game scene).
 void RegisterResultScreens();
 WinViewController* BuildWinView(engine::RectTransform* canvas);
 LoseViewController* BuildLoseView(engine::RectTransform* canvas);

@@ -4,7 +4,7 @@
 // countdown. Opened over the chat screen; ends with the fade back to the main map.
 #pragma once
 
-#include "app/view_controller.h"
+#include "base/view_controller.h"
 #include "data/game_success_data.h"
 #include "engine/anim/tween.h"
 #include "results/win_layout_data.h"

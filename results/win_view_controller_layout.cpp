@@ -28,26 +28,9 @@ constexpr float kCardWidth = 940, kCardHeight = 1400;
 constexpr float kDialRadius = 330, kDialInner = 120;
 constexpr float kSegmentDegrees = 18;
 const char* const kSegmentNames[5] = {"2", "3", "5", "3", "2"};
-const Color kSegmentColors[5] = {Color::Hex(0xFFD6E2), Color::Hex(0xFFA9C2), style::kPrimary, Color::Hex(0xFFA9C2),
-                                 Color::Hex(0xFFD6E2)};
+const Color kSegmentColors[5] = {style::kDialOuter, style::kDialInner, style::kPrimary, style::kDialInner,
+                                 style::kDialOuter};
 
-// Keeps a handler off a screen that is gone (a tap can land as the scene changes).
-template <class F>
-void bind(engine::Button* button, WinViewController* view, F handler) {
-  engine::Ref<WinViewController> self(view);
-  button->onClick.Subscribe([self, handler] {
-    if (self) (self.get()->*handler)();
-  });
-}
-
-engine::Text* text(RectTransform* parent, std::string name, std::string_view content, int size, Color color, Vec2 at,
-                   Vec2 box, bool bold = false) {
-  auto* node = kit::Node(parent, std::move(name));
-  kit::Place(node, {0.5f, 0.5f}, at, box);
-  auto* label = kit::AddText(node, content, size, color);
-  label->SetBold(bold);
-  return label;
-}
 
 // A picture with a greyed copy underneath; the top one fills upwards to show progress.
 std::pair<engine::Image*, engine::Image*> progressPicture(RectTransform* parent, const char* name, Vec2 at, Vec2 size) {
@@ -71,7 +54,7 @@ std::pair<engine::Image*, engine::Image*> progressPicture(RectTransform* parent,
 
 engine::Button* towardButton(RectTransform* panel, WinViewController* view, float y) {
   engine::Button* toward = ResultLinkButton(panel, "TowardBtn", "去看看", {0, y}, style::kPrimary, 260);
-  bind(toward, view, &WinViewController::OnClickTowardBtn);
+  kit::BindClick(toward, view, &WinViewController::OnClickTowardBtn);
   return toward;
 }
 
@@ -91,15 +74,15 @@ void buildPanels(RectTransform* card, WinViewController& view) {
   kit::Place(halo->rectTransform(), {0.5f, 0.5f}, {0, 40}, {340, 340});
   auto* heart = kit::ImageNode(byDefault, "Heart", "charm_heart", Color::White());
   kit::Place(heart->rectTransform(), {0.5f, 0.5f}, {0, 40}, {220, 220});
-  text(byDefault, "Caption", "聊得真好！魅力值奖励送给你", style::kNameSize, style::kSecondaryText, {0, -190}, {800, 70});
+  kit::TextAt(byDefault, "Caption", "聊得真好！魅力值奖励送给你", style::kNameSize, style::kSecondaryText, {0, -190}, {800, 70});
 
   auto* wallpaper = panel(panels, view, WinTargetType::Wallpaper, "WallpaperPanel");
   auto [wallBase, wallFill] = progressPicture(wallpaper, "WallpaperFrame", {-190, 0}, {252, 448});
   view.wallpaperBase = wallBase;
   view.wallpaperImage = wallFill;
-  text(wallpaper, "Caption", "新壁纸", style::kTitleSize, style::kText, {200, 90}, {420, 100}, true);
+  kit::TextAt(wallpaper, "Caption", "新壁纸", style::kTitleSize, style::kText, {200, 90}, {420, 100}, kit::Weight::Bold);
   view.wallpaperProgressHint =
-      text(wallpaper, "Hint", "继续通关，收集完整壁纸", style::kCaptionSize, style::kSecondaryText, {200, 20}, {420, 60})
+      kit::TextAt(wallpaper, "Hint", "继续通关，收集完整壁纸", style::kCaptionSize, style::kSecondaryText, {200, 20}, {420, 60})
           ->gameObject();
   view.wallpaperTowardBtn = towardButton(wallpaper, &view, -90)->gameObject();
   kit::Place(view.wallpaperTowardBtn->transform(), {0.5f, 0.5f}, {200, -90});
@@ -109,7 +92,7 @@ void buildPanels(RectTransform* card, WinViewController& view) {
   view.avatarBase = avatarBase;
   view.avatarImage = avatarFill;
   view.avatarProgressHint =
-      text(avatar, "Hint", "继续通关，收集完整头像", style::kCaptionSize, style::kSecondaryText, {0, -140}, {800, 60})
+      kit::TextAt(avatar, "Hint", "继续通关，收集完整头像", style::kCaptionSize, style::kSecondaryText, {0, -140}, {800, 60})
           ->gameObject();
   view.avatarTowardBtn = towardButton(avatar, &view, -220)->gameObject();
 
@@ -120,7 +103,7 @@ void buildPanels(RectTransform* card, WinViewController& view) {
   view.photoImage = kit::ImageNode(photoFrame, "PhotoImage", "", Color::White());
   kit::Fill(view.photoImage->rectTransform(), 8);
   view.photoImage->raycastTarget = false;
-  view.photoText = text(photo, "PhotoText", "", style::kNameSize, style::kText, {0, -222}, {820, 70});
+  view.photoText = kit::TextAt(photo, "PhotoText", "", style::kNameSize, style::kText, {0, -222}, {820, 70});
   towardButton(photo, &view, -320);
 
   auto* friendPanel = panel(panels, view, WinTargetType::Friend, "FriendPanel");
@@ -130,7 +113,7 @@ void buildPanels(RectTransform* card, WinViewController& view) {
   view.friendAvatarImage = kit::ImageNode(portraitFrame, "FriendAvatarImage", "", Color::White());
   kit::Fill(view.friendAvatarImage->rectTransform(), 8);
   view.friendAvatarImage->raycastTarget = false;
-  view.friendNameText = text(friendPanel, "FriendNameText", "", style::kTitleSize, style::kText, {0, -200}, {800, 100}, true);
+  view.friendNameText = kit::TextAt(friendPanel, "FriendNameText", "", style::kTitleSize, style::kText, {0, -200}, {800, 100}, kit::Weight::Bold);
   towardButton(friendPanel, &view, -310);
 }
 
@@ -184,8 +167,8 @@ void buildDial(RectTransform* parent, WinViewController& view, Vec2 hub) {
     float r = (kDialRadius + kDialInner) / 2 + 40;
     Vec2 at{-r * std::sin(mid), r * std::cos(mid)};
     bool top = i == 2;
-    text(dial, "Label", std::string("×") + kSegmentNames[i], top ? 46 : 36, top ? Color::White() : style::kPrimary, at,
-         {120, 80}, true);
+    kit::TextAt(dial, "Label", std::string("×") + kSegmentNames[i], top ? 46 : 36, top ? Color::White() : style::kPrimary,
+                at, {120, 80}, kit::Weight::Bold);
   }
 
   // The pointer turns about its base at the hub; the path moves that base.
@@ -219,15 +202,15 @@ void buildRewardLayout(RectTransform* card, WinViewController& view) {
   kit::Place(amount, {0.5f, 0.5f}, {0, -85}, {360, 140});
   auto* amountHeart = kit::ImageNode(amount, "Heart", "charm_heart", Color::White());
   kit::Place(amountHeart->rectTransform(), {0.5f, 0.5f}, {-70, 0}, {76, 76});
-  view.loveAmountText = text(amount, "LoveAmountText", "20", 72, style::kCharm, {40, 0}, {200, 140}, true);
+  view.loveAmountText = kit::TextAt(amount, "LoveAmountText", "20", 72, style::kCharm, {40, 0}, {200, 140}, kit::Weight::Bold);
   engine::Button* ad = kit::PrimaryButton(pre, "AdBtn", "看视频领取", {640, 140});
   kit::Place(ad->transform(), {0.5f, 0.5f}, {0, -205});
   auto* adIcon = kit::ImageNode(ad->transform(), "VideoIcon", "icon_video", Color::White());
   kit::Place(adIcon->rectTransform(), {0, 0.5f}, {48, 0}, {72, 72});
   adIcon->raycastTarget = false;
-  bind(ad, &view, &WinViewController::OnClickAdBtn);
+  kit::BindClick(ad, &view, &WinViewController::OnClickAdBtn);
   engine::Button* plain = ResultLinkButton(pre, "ContinueBtn", "直接领取 10 魅力值", {0, -322}, style::kSecondaryText);
-  bind(plain, &view, &WinViewController::OnClickContinue);
+  kit::BindClick(plain, &view, &WinViewController::OnClickContinue);
 
   auto* post = kit::Node(root, "PostClaim");
   kit::Fill(post);
@@ -235,11 +218,11 @@ void buildRewardLayout(RectTransform* card, WinViewController& view) {
   kit::Place(glow->rectTransform(), {0.5f, 0.5f}, {0, 200}, {220, 220});
   auto* heart = kit::ImageNode(post, "Heart", "charm_heart", Color::White());
   kit::Place(heart->rectTransform(), {0.5f, 0.5f}, {0, 200}, {140, 140});
-  view.upperLoveAmountText = text(post, "UpperLoveAmountText", "+0", 110, style::kCharm, {0, 10}, {600, 210}, true);
-  text(post, "Caption", "魅力值已到账", style::kNameSize, style::kSecondaryText, {0, -100}, {600, 70});
+  view.upperLoveAmountText = kit::TextAt(post, "UpperLoveAmountText", "+0", 110, style::kCharm, {0, 10}, {600, 210}, kit::Weight::Bold);
+  kit::TextAt(post, "Caption", "魅力值已到账", style::kNameSize, style::kSecondaryText, {0, -100}, {600, 70});
   engine::Button* next = kit::PrimaryButton(post, "PostContinueBtn", "继续", {560, 140});
   kit::Place(next->transform(), {0.5f, 0.5f}, {0, -250});
-  bind(next, &view, &WinViewController::OnClickPostContinue);
+  kit::BindClick(next, &view, &WinViewController::OnClickPostContinue);
 
   view.winLayoutDatas.push_back({WinLayoutType::HasRewardLayout, root->gameObject(), pre->gameObject(), post->gameObject()});
 }
@@ -250,24 +233,24 @@ void buildAlternativeLayout(RectTransform* card, WinViewController& view) {
 
   auto* pre = kit::Node(root, "AltPreClaim");
   kit::Fill(pre);
-  text(pre, "Hint", "已收入你的收藏，看视频还能多领魅力值", style::kNameSize, style::kSecondaryText, {0, 150}, {800, 70});
+  kit::TextAt(pre, "Hint", "已收入你的收藏，看视频还能多领魅力值", style::kNameSize, style::kSecondaryText, {0, 150}, {800, 70});
   engine::Button* claim = kit::PrimaryButton(pre, "AlternativeAdBtn", "立刻领取 (3)", {640, 140});
   kit::Place(claim->transform(), {0.5f, 0.5f}, {0, 20});
   view.claimText = claim->GetComponentInChildren<engine::Text>();
   auto* icon = kit::ImageNode(claim->transform(), "VideoIcon", "icon_video", Color::White());
   kit::Place(icon->rectTransform(), {0, 0.5f}, {48, 0}, {72, 72});
   icon->raycastTarget = false;
-  bind(claim, &view, &WinViewController::OnClickAlternativeAdBtn);
+  kit::BindClick(claim, &view, &WinViewController::OnClickAlternativeAdBtn);
   engine::Button* skip = ResultLinkButton(pre, "AContinueBtn", "继续", {0, -110}, style::kSecondaryText);
-  bind(skip, &view, &WinViewController::OnClickContinue);
+  kit::BindClick(skip, &view, &WinViewController::OnClickContinue);
   view.aContinueBtn = skip->gameObject();
 
   auto* post = kit::Node(root, "AltPostClaim");
   kit::Fill(post);
-  text(post, "Caption", "领取成功！魅力值 +10", style::kTitleSize, style::kCharm, {0, 120}, {800, 110}, true);
+  kit::TextAt(post, "Caption", "领取成功！魅力值 +10", style::kTitleSize, style::kCharm, {0, 120}, {800, 110}, kit::Weight::Bold);
   engine::Button* next = kit::PrimaryButton(post, "AltPostContinueBtn", "继续", {560, 140});
   kit::Place(next->transform(), {0.5f, 0.5f}, {0, 0});
-  bind(next, &view, &WinViewController::OnClickPostContinue);
+  kit::BindClick(next, &view, &WinViewController::OnClickPostContinue);
 
   view.winLayoutDatas.push_back(
       {WinLayoutType::AlternativeLayout, root->gameObject(), pre->gameObject(), post->gameObject()});
@@ -289,7 +272,7 @@ WinViewController* BuildWinView(RectTransform* canvas) {
 
   auto* card = kit::Card(screen, "Card", {kCardWidth, kCardHeight});
   kit::Place(card, {0.5f, 0.5f}, {0, -40});
-  view->title = text(card, "Title", "恭喜过关！", 64, style::kPrimary, {0, 600}, {860, 130}, true);
+  view->title = kit::TextAt(card, "Title", "恭喜过关！", 64, style::kPrimary, {0, 600}, {860, 130}, kit::Weight::Bold);
   buildPanels(card, *view);
   buildRewardLayout(card, *view);
   buildAlternativeLayout(card, *view);
@@ -297,7 +280,7 @@ WinViewController* BuildWinView(RectTransform* canvas) {
 
   engine::Button* back = kit::IconButton(screen, "BackBtn", "icon_close", 104, Color::White(), Color(1, 1, 1, 0.22f));
   kit::Place(back->transform(), {0, 1}, {style::kSafeMargin, -style::kSafeMargin - 40});
-  bind(back, view, &WinViewController::OnClickBackBtn);
+  kit::BindClick(back, view, &WinViewController::OnClickBackBtn);
   view->backBtn = back->gameObject();
 
   AddCharmCounter(screen);

@@ -11,7 +11,7 @@
 
 #include "engine/core/object.h"
 #include "sdk/pelagor_desktop_backend.h"
-#include "sdk/simulated_ad_view.h"
+#include "sdk/simulated_ad_screen.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -65,10 +65,10 @@ class PelagorSimulatedBackend : public PelagorDesktopBackend {
   // this way); false when `timeout` ran out first.
   bool WaitUntilDelivered(std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
   // The ad screen on display, or null.
-  SimulatedAdView* showingView() const { return m_View.get(); }
+  SimulatedAdScreen* showingView() const { return m_View.get(); }
 
  private:
-  using Kind = SimulatedAdView::Kind;
+  using Kind = SimulatedAdScreen::Kind;
   struct Slot {
     bool loadRequested = false;
     double readyAt = std::numeric_limits<double>::infinity();
@@ -84,7 +84,7 @@ class PelagorSimulatedBackend : public PelagorDesktopBackend {
   bool IsReady(Kind kind);
   void Load(Kind kind);
   void Show(Kind kind, const std::string& placementKey);
-  void OnViewClosed(Kind kind, SimulatedAdView::Outcome outcome);
+  void OnViewClosed(Kind kind, SimulatedAdScreen::Outcome outcome);
   // A result of the simulator's own: made on the worker, waited for (briefly) here.
   void Report(int flag, int code, std::string errorMsg = "");
   void WorkerLoop();
@@ -92,7 +92,7 @@ class PelagorSimulatedBackend : public PelagorDesktopBackend {
   // Main thread only.
   Slot m_Video;
   Slot m_Interstitial;
-  engine::Ref<SimulatedAdView> m_View;
+  engine::Ref<SimulatedAdScreen> m_View;
 
   // Shared with the worker.
   mutable std::mutex m_Mutex;

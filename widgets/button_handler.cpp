@@ -1,11 +1,11 @@
 #include "widgets/button_handler.h"
 
-#include "audio/audio_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "widgets/event_trigger.h"
 #include "widgets/press_animation.h"
+#include "widgets/sounds.h"
 
 #include <charconv>
 
@@ -80,7 +80,7 @@ void ButtonHandler::OnPointerUp() {
 
 void ButtonHandler::OnClick() {
   if (soundClipName.empty()) return;
-  AudioManager::Instance()->PlayOneShotByName(soundClipName, 1.0f);
+  sounds::PlayOneShot(soundClipName);
 }
 
 }  // namespace chatgame

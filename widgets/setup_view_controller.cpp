@@ -1,7 +1,7 @@
 #include "widgets/setup_view_controller.h"
 
-#include "app/view_manager.h"
 #include "audio/audio_manager.h"
+#include "base/view_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"

@@ -3,7 +3,7 @@
 // button or a tap beside the card. Its layout: BuildSetupView (setup_view_controller_layout.cpp).
 #pragma once
 
-#include "app/view_controller.h"
+#include "base/view_controller.h"
 #include "engine/core/object.h"
 
 #include <memory>

@@ -25,7 +25,7 @@ engine::Image* buildSwitch(engine::RectTransform* panel, const char* name, const
                            const char* label, float x, std::function<void()> onClick) {
   auto* rect = kit::Node(panel, name);
   kit::Place(rect, {0.5f, 0.5f}, {x, -10}, {kSwitchSize, kSwitchSize});
-  auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadow, engine::Color(1, 1, 1, 0.3f));
+  auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadow, style::kPillShadow);
   kit::Fill(shadow->rectTransform(), -14);
   shadow->rectTransform()->SetAnchoredPosition({0, -10});
   shadow->raycastTarget = false;

@@ -30,6 +30,63 @@ constexpr engine::Color kText = engine::Color::Hex(0x2B2640);
 constexpr engine::Color kSecondaryText = engine::Color::Hex(0x8E8AA0);
 constexpr engine::Color kOnPrimaryText = engine::Color::Hex(0xFFFFFF);
 constexpr engine::Color kDim = engine::Color(0.08f, 0.06f, 0.12f, 0.55f);  // masks behind panels
+constexpr engine::Color kDimLight = engine::Color(0.08f, 0.06f, 0.12f, 0.35f);  // behind the chat's result panels
+
+// ---- roles of the palette on particular pieces ----
+constexpr engine::Color kCardShadow = engine::Color(1, 1, 1, 0.35f);     // tint of ui_shadow under cards and buttons
+constexpr engine::Color kPillShadow = engine::Color(1, 1, 1, 0.30f);     // under pills and small panels
+constexpr engine::Color kPrimaryShadow = engine::Color(1, 0.44f, 0.57f, 0.30f);  // rose glow under reply buttons
+constexpr engine::Color kToast = engine::Color(0.11f, 0.09f, 0.16f, 0.86f);      // the toast's dark pill
+constexpr engine::Color kPicturePlaceholder = engine::Color::Hex(0xEDE8F3);      // a chat picture still loading
+constexpr engine::Color kSplashGlow = engine::Color::Hex(0xFFC2D4, 0.55f);       // the loading screen's glow
+constexpr engine::Color kCharmPill = engine::Color::Hex(0xFFF0F4);               // the charm counter's face
+constexpr engine::Color kGold = engine::Color::Hex(0xFFD36B);                    // sparkles and stars
+constexpr engine::Color kDimmedIcon = engine::Color(1, 1, 1, 0.5f);              // a locked level's class icon
+// The win screen's multiplier dial, outer segments to the middle one (kPrimary).
+constexpr engine::Color kDialOuter = engine::Color::Hex(0xFFD6E2);
+constexpr engine::Color kDialInner = engine::Color::Hex(0xFFA9C2);
+
+// ---- the main map ----
+// The bottom bar's buttons, one colour per place they lead to.
+constexpr engine::Color kDailyButton = engine::Color::Hex(0xFFB86B);
+constexpr engine::Color kFriendsButton = engine::Color::Hex(0x8EC5FF);
+constexpr engine::Color kCollectionButton = engine::Color::Hex(0xB9A6FF);
+constexpr engine::Color kTestButton = engine::Color::Hex(0x6FD6B0);
+// A page of the map: its sky, hills, trees and road, and whether night stars show.
+struct MapTheme {
+  engine::Color skyTop, skyBottom, hillBack, hillFront, tree, treeDark, road, roadDash;
+  bool stars;
+};
+constexpr MapTheme kMapThemes[] = {
+    // spring meadow
+    {engine::Color::Hex(0xFFE3EE), engine::Color::Hex(0xDDF4E6), engine::Color::Hex(0xC6ECD3),
+     engine::Color::Hex(0xB2E2C2), engine::Color::Hex(0x9BD8B0), engine::Color::Hex(0x7FC99A),
+     engine::Color::Hex(0xFFFBF3), engine::Color::Hex(0xF6D9B8), false},
+    // evening by the sea
+    {engine::Color::Hex(0xE4DEFF), engine::Color::Hex(0xFFE8D9), engine::Color::Hex(0xE6DAF7),
+     engine::Color::Hex(0xD9C9F2), engine::Color::Hex(0xFFC4D8), engine::Color::Hex(0xF5A3C0),
+     engine::Color::Hex(0xFFFBF7), engine::Color::Hex(0xF1CFE0), true},
+};
+constexpr engine::Color kTreeTrunk = engine::Color::Hex(0xD8B48F);
+constexpr engine::Color kFlowers[] = {engine::Color::Hex(0xFF8FB1), engine::Color::Hex(0xFFD36E),
+                                      engine::Color::Hex(0xFFFFFF), engine::Color::Hex(0xB9A6FF)};
+constexpr engine::Color kMoon = engine::Color::Hex(0xFFF4D6);
+constexpr engine::Color kSun = engine::Color::Hex(0xFFE7A8);
+constexpr engine::Color kLockedLevel = engine::Color::Hex(0xE9E4F5);   // a level icon not reached yet
+constexpr engine::Color kLockGlyph = engine::Color::Hex(0xB9AED6);
+constexpr engine::Color kQuestionMark = engine::Color::Hex(0xFFD36E);  // a mini-game level's mark
+constexpr engine::Color kLevelNumber = engine::Color::Hex(0xA9A4BC);
+constexpr engine::Color kFinishedLevelNumber = engine::Color::Hex(0x34A872);
+
+// ---- the ad simulator's stand-in video ----
+constexpr engine::Color kAdStage = engine::Color::Hex(0x15111F);
+constexpr engine::Color kAdVideoTop = engine::Color::Hex(0xFF8FB1);
+constexpr engine::Color kAdVideoBottom = engine::Color::Hex(0x9B8CFF);
+constexpr engine::Color kAdTrack = engine::Color(1, 1, 1, 0.18f);      // progress track, the small bokeh
+constexpr engine::Color kAdSoftText = engine::Color(1, 1, 1, 0.72f);
+constexpr engine::Color kAdPlayBadge = engine::Color(1, 1, 1, 0.25f);
+constexpr engine::Color kAdTag = engine::Color(0, 0, 0, 0.35f);        // behind "广告"
+constexpr engine::Color kAdButton = engine::Color(1, 1, 1, 0.16f);     // countdown and close circles
 
 // ---- type ----
 constexpr int kTitleSize = 52;

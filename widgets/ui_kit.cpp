@@ -92,6 +92,15 @@ engine::Text* Label(engine::Transform* parent, std::string name, std::string_vie
   return AddText(rect, text, size, color, alignment);
 }
 
+engine::Text* TextAt(engine::Transform* parent, std::string name, std::string_view text, int size, engine::Color color,
+                     Vec2 at, Vec2 box, Weight weight) {
+  auto* node = Node(parent, std::move(name));
+  Place(node, {0.5f, 0.5f}, at, box);
+  auto* label = AddText(node, text, size, color);
+  label->SetBold(weight == Weight::Bold);
+  return label;
+}
+
 engine::Text* TitleBar(RectTransform* screen, std::string_view title, float height) {
   auto* bar = Node(screen, "Top");
   TopBar(bar, height);
@@ -121,7 +130,7 @@ engine::Button* pillButton(engine::Transform* parent, std::string name, std::str
                            engine::Color fill, engine::Color textColor) {
   auto* rect = Node(parent, std::move(name));
   rect->SetSizeDelta(size);
-  auto* shadow = ImageNode(rect, "Shadow", style::kShadow, engine::Color(1, 1, 1, 0.35f));
+  auto* shadow = ImageNode(rect, "Shadow", style::kShadow, style::kCardShadow);
   Fill(shadow->rectTransform(), -10);
   shadow->rectTransform()->SetAnchoredPosition({0, -8});
   shadow->raycastTarget = false;
@@ -166,7 +175,7 @@ engine::Button* IconButton(engine::Transform* parent, std::string name, std::str
 RectTransform* Card(engine::Transform* parent, std::string name, Vec2 size) {
   auto* rect = Node(parent, std::move(name));
   rect->SetSizeDelta(size);
-  auto* shadow = ImageNode(rect, "Shadow", style::kShadow, engine::Color(1, 1, 1, 0.35f));
+  auto* shadow = ImageNode(rect, "Shadow", style::kShadow, style::kCardShadow);
   Fill(shadow->rectTransform(), -16);
   shadow->rectTransform()->SetAnchoredPosition({0, -10});
   shadow->raycastTarget = false;

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/mixer_sound.h"
 #include "engine/core/engine.h"
@@ -146,9 +147,15 @@ void AudioSource::StopMain() {
   m_RestartVoiceAtWrap = false;
 }
 
+void AudioSource::SetOutputGroup(std::shared_ptr<AudioMixerGroup> group) {
+  m_OutputGroup = std::move(group);
+  ApplyVolume();
+}
+
 int AudioSource::MixerVolume(float scale) const {
   if (m_Mute) return 0;
-  return int(std::lround(std::clamp(m_Volume * scale, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  float group = m_OutputGroup ? m_OutputGroup->gain() : 1.0f;
+  return int(std::lround(std::clamp(m_Volume * scale * group, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 void AudioSource::ApplyVolume() const {

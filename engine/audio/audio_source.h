@@ -27,6 +27,7 @@
 namespace engine {
 
 class AudioClip;
+class AudioMixerGroup;
 class MixerSound;
 
 class AudioSource : public Component {
@@ -50,6 +51,11 @@ class AudioSource : public Component {
   void SetVolume(float volume);  // clamped to 0..1
   float pitch() const { return m_Pitch; }
   void SetPitch(float pitch);  // stored only, see above
+  // The mixer group the source plays through (null: straight to the speakers). The group's
+  // gain scales what is heard, not GetOutputData; it is read when the group is set and
+  // whenever the source's own volume changes.
+  const std::shared_ptr<AudioMixerGroup>& outputGroup() const { return m_OutputGroup; }
+  void SetOutputGroup(std::shared_ptr<AudioMixerGroup> group);
 
   // Plays the main clip from its start (restarting it when it is already playing).
   // Nothing happens without a clip.
@@ -97,6 +103,7 @@ class AudioSource : public Component {
   int MixerVolume(float scale) const;
 
   std::shared_ptr<AudioClip> m_Clip;
+  std::shared_ptr<AudioMixerGroup> m_OutputGroup;
   bool m_Loop = false;
   bool m_Mute = false;
   float m_Volume = 1;

@@ -131,8 +131,7 @@ void WebRequest::Start(const std::string* postBody, bool wantsPicture, const Web
     curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
   }
 
-  const char* reason = nullptr;
-  if (!WebTransfers::Instance().Add(this, easy, &reason)) return Fail(reason ? reason : "could not start");
+  if (Result<void> added = WebTransfers::Instance().Add(this, easy); !added) return Fail(added.error());
   m_Easy->driven = true;
 }
 

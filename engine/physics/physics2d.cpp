@@ -297,9 +297,9 @@ void Physics2D::Unregister(Collider2D* collider) {
 
 int Physics2D::bodyCount() { return state().world ? state().world->GetBodyCount() : 0; }
 
-void Physics2D::Step(float seconds) {
+void Physics2D::SyncTransforms() {
   World& w = state();
-  if (!w.world || seconds <= 0) return;
+  if (!w.world || w.stepping) return;
   for (Collider2D* c : w.colliders) PhysicsBuilder::BuildCollider(c);
 
   // Bodies that follow their transforms, and dynamic bodies that code moved.
@@ -322,6 +322,12 @@ void Physics2D::Step(float seconds) {
     Pose pose = poseOf(c->transform());
     if (!samePose(own, pose)) own->SetTransform(pose.position, pose.angle);
   }
+}
+
+void Physics2D::Step(float seconds) {
+  World& w = state();
+  if (!w.world || seconds <= 0) return;
+  SyncTransforms();
 
   w.stepping = true;
   w.world->Step(seconds, 8, 3);
@@ -389,6 +395,7 @@ RaycastHit2D Physics2D::Linecast(Vec2 start, Vec2 end, bool includeTriggers) {
   RaycastHit2D best;
   World& w = state();
   if (!w.world) return best;
+  SyncTransforms();
   float upm = unitsPerMeter();
   b2Vec2 p1{start.x / upm, start.y / upm}, p2{end.x / upm, end.y / upm};
   if (b2DistanceSquared(p1, p2) < 1e-12f) {
@@ -421,9 +428,35 @@ RaycastHit2D Physics2D::Linecast(Vec2 start, Vec2 end, bool includeTriggers) {
   return best;
 }
 
+void Physics2D::OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out) {
+  out.clear();
+  World& w = state();
+  if (!w.world) return;
+  SyncTransforms();
+  float upm = unitsPerMeter();
+  b2Vec2 p{point.x / upm, point.y / upm};
+  struct Query final : b2QueryCallback {
+    b2Vec2 p;
+    std::vector<Collider2D*>* found = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+      auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+      // A collider of several fixtures (a chain) is reported once.
+      if (c && f->TestPoint(p) && std::find(found->begin(), found->end(), c) == found->end()) found->push_back(c);
+      return true;
+    }
+  } query;
+  query.p = p;
+  query.found = &out;
+  b2AABB box;
+  box.lowerBound = {p.x - 1e-4f, p.y - 1e-4f};
+  box.upperBound = {p.x + 1e-4f, p.y + 1e-4f};
+  w.world->QueryAABB(&query, box);
+}
+
 Collider2D* Physics2D::OverlapPoint(Vec2 point) {
   World& w = state();
   if (!w.world) return nullptr;
+  SyncTransforms();
   float upm = unitsPerMeter();
   b2Vec2 p{point.x / upm, point.y / upm};
   struct Query final : b2QueryCallback {

@@ -12,6 +12,8 @@
 #include "engine/core/math.h"
 #include "engine/physics/collision2d.h"
 
+#include <vector>
+
 namespace engine {
 
 class Collider2D;
@@ -26,9 +28,17 @@ class Physics2D {
   static float unitsPerMeter();
   static void SetUnitsPerMeter(float units);
 
+  // Queries see every collider where its transform is now, even between steps.
   // The first collider crossed from `start` to `end` (triggers included unless asked not).
+  // Only colliders the segment enters count: one the segment starts inside is not
+  // reported (a cast from inside a box to beyond a wall reports the wall).
   static RaycastHit2D Linecast(Vec2 start, Vec2 end, bool includeTriggers = true);
   static Collider2D* OverlapPoint(Vec2 point);
+  // Every collider containing the point (triggers included), in no particular order.
+  static void OverlapPointAll(Vec2 point, std::vector<Collider2D*>& out);
+  // Moves the bodies to their transforms now, as the next step would, so queries made
+  // between steps see objects where they were just put.
+  static void SyncTransforms();
 
   // ---- engine side ----
   static void Register(Rigidbody2D* body);

@@ -15,9 +15,16 @@ std::filesystem::path& dataPathSlot() {
   return path;
 }
 
+AppDescription& appSlot() {
+  static AppDescription app;
+  return app;
+}
+
 std::filesystem::path defaultDataPath() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "chatgame";
-  return HomeFolder() / ".local" / "share" / "chatgame";
+  const AppDescription& app = App();
+  std::string folder = app.dataFolderName.empty() ? app.name : app.dataFolderName;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / folder;
+  return HomeFolder() / ".local" / "share" / folder;
 }
 
 std::string newDeviceId() {
@@ -31,15 +38,12 @@ std::string newDeviceId() {
 
 }  // namespace
 
-std::string AppVersion() {
-#ifdef CHATGAME_VERSION
-  return CHATGAME_VERSION;
-#else
-  return "0.0.0";
-#endif
-}
+void SetAppDescription(AppDescription description) { appSlot() = std::move(description); }
+const AppDescription& App() { return appSlot(); }
 
-std::string PackageId() { return "com.chatgame.messenger"; }
+std::string AppVersion() { return App().version; }
+
+std::string PackageId() { return App().packageId; }
 
 std::string PlatformName() {
 #if defined(__ANDROID__)
@@ -54,13 +58,7 @@ std::string PlatformName() {
 bool IsAndroid() { return PlatformName() == "Android"; }
 bool IsWindows() { return PlatformName() == "Windows"; }
 
-bool IsDevelopmentBuild() {
-#ifdef CHATGAME_DEVELOPMENT
-  return true;
-#else
-  return false;
-#endif
-}
+bool IsDevelopmentBuild() { return App().development; }
 
 std::filesystem::path PersistentDataPath() {
   auto& slot = dataPathSlot();

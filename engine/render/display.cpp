@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/platform/platform.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/font.h"
 #include "engine/render/text_cache.h"
@@ -154,7 +155,7 @@ void Destroy() {
   if (s.inputSystem) Engine::Instance().RemoveSystem(s.inputSystem);
   if (s.drawSystem) Engine::Instance().RemoveSystem(s.drawSystem);
   s.inputSystem = s.drawSystem = 0;
-  TextCache::Trim(true);
+  TextCache::Trim(TextCache::TrimMode::Everything);
   SetCurrentRenderer(nullptr);
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
   if (s.surface) SDL_FreeSurface(s.surface);
@@ -180,7 +181,9 @@ bool Display::Open(const DisplayDesc& desc) {
     s.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     s.renderer = s.surface ? SDL_CreateSoftwareRenderer(s.surface) : nullptr;
   } else {
-    s.window = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    const platform::AppDescription& app = platform::App();
+    std::string title = !desc.title.empty() ? desc.title : !app.windowTitle.empty() ? app.windowTitle : app.name;
+    s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(90, desc.windowWidth), std::max(160, desc.windowHeight),
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!s.window) {
@@ -202,7 +205,7 @@ bool Display::Open(const DisplayDesc& desc) {
   }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   SetCurrentRenderer(s.renderer);
-  TextCache::Trim(true);  // earlier rasterisations belonged to another renderer
+  TextCache::Trim(TextCache::TrimMode::Everything);  // earlier rasterisations belonged to another renderer
   s.open = true;
   UpdateGameArea();
   s.inputSystem = Engine::Instance().AddSystem(FramePhase::PlatformEvents, "display.input", [] { Pump(); });

@@ -115,7 +115,7 @@ std::shared_ptr<const RasterText> TextCache::Get(const TextRasterRequest& reques
     it->second.lastUse = c.clock;
     return it->second.value;
   }
-  if (c.entries.size() >= kSoftLimit) Trim(false);
+  if (c.entries.size() >= kSoftLimit) Trim(TrimMode::Idle);
   std::shared_ptr<const RasterText> value = Rasterize(request);
   c.entries.emplace(std::move(key), Entry{value, c.clock});
   return value;
@@ -124,9 +124,9 @@ std::shared_ptr<const RasterText> TextCache::Get(const TextRasterRequest& reques
 long long TextCache::rasterizations() { return cache().rasterizations; }
 size_t TextCache::size() { return cache().entries.size(); }
 
-void TextCache::Trim(bool everything) {
+void TextCache::Trim(TrimMode mode) {
   auto& c = cache();
-  if (everything) {
+  if (mode == TrimMode::Everything) {
     c.entries.clear();
     return;
   }

@@ -129,7 +129,10 @@ std::vector<uint8_t> Texture::GetPixels() const {
 
 SDL_Texture* Texture::handle() {
   if (!g_Renderer) return nullptr;
-  if (m_Handle && m_Generation == g_Generation) return m_Handle;
+  if (m_Handle && m_Generation == g_Generation) {
+    if (!m_Dirty.empty()) UploadDirty();
+    return m_Handle;
+  }
   if (m_Generation != g_Generation) m_Handle = m_Grey = nullptr;
   if (!m_Surface) {
     if (!m_WarnedLost) log::Warning("Texture '{}' was made for an earlier display and has no pixels to upload again", m_Name);
@@ -138,6 +141,7 @@ SDL_Texture* Texture::handle() {
   }
   m_Handle = SDL_CreateTextureFromSurface(g_Renderer, m_Surface);
   m_Generation = g_Generation;
+  m_Dirty = {};  // the whole picture went up
   if (!m_Handle) {
     log::Error("Texture '{}' could not be uploaded: {}", m_Name, SDL_GetError());
     return nullptr;

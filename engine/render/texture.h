@@ -1,9 +1,11 @@
 // A picture ready to draw: decoded from PNG/JPEG bytes or made from pixels, uploaded to
 // the display's renderer. The CPU copy of the pixels is kept only when asked for (greyed
-// drawing and pixel reads need it).
+// drawing, pixel reads and CPU updates need it). Pixels changed from the CPU reach the
+// renderer the next time the texture is drawn, and only their dirty rectangle is uploaded.
 //
 //   auto tex = engine::Texture::FromFile(path);              // null + error line when bad
 //   auto tex = engine::Texture::FromPixels(w, h, rgba, "mask", engine::KeepPixels::Yes);
+//   tex->UpdatePixels({10, 10, 8, 8}, eightByEightRgba);     // uploaded on the next draw
 #pragma once
 
 #include "engine/core/math.h"
@@ -22,6 +24,16 @@ struct SDL_Renderer;
 namespace engine {
 
 enum class KeepPixels { No, Yes };
+
+// A rectangle of texture pixels, x and y from the top-left corner.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  // The smallest rectangle holding both (an empty one adds nothing).
+  PixelRect Union(const PixelRect& o) const;
+  PixelRect Intersect(const PixelRect& o) const;
+  bool operator==(const PixelRect&) const = default;
+};
 
 class Texture {
  public:
@@ -50,6 +62,24 @@ class Texture {
   // RGBA bytes (top row first) when kept, else empty.
   std::vector<uint8_t> GetPixels() const;
 
+  // ---- CPU updates ----
+  // Copies RGBA rows (top row first, `sourcePitch` bytes apart; 0 = packed) into `rect`,
+  // which must lie inside the texture. Kept pixels change at once; the renderer's copy on
+  // the next draw. A texture without kept pixels can be updated only while its upload is
+  // current. False with an error line when the update cannot be made.
+  bool UpdatePixels(const PixelRect& rect, std::span<const uint8_t> rgba, int sourcePitch = 0);
+  bool UpdatePixels(std::span<const uint8_t> rgba) { return UpdatePixels({0, 0, m_Width, m_Height}, rgba); }
+  // The kept pixels for painting in place (RGBA, `pitch()` bytes per row), null when not
+  // kept. Tell the texture what changed with MarkDirty.
+  uint8_t* mutablePixels();
+  const uint8_t* pixelData() const;
+  int pitch() const;
+  // Grows the rectangle uploaded on the next draw (clipped to the texture).
+  void MarkDirty(const PixelRect& rect);
+  PixelRect dirtyRect() const { return m_Dirty; }
+  // Pixels sent to a renderer by CPU updates so far (tests and benchmarks).
+  long long updatedPixelsUploaded() const { return m_UpdatedPixelsUploaded; }
+
   // ---- renderer side ----
   // The texture on the current renderer (uploaded on first use); null when it cannot be.
   SDL_Texture* handle();
@@ -59,6 +89,7 @@ class Texture {
  private:
   Texture() = default;
   void Release();
+  void UploadDirty();
   SDL_Surface* m_Surface = nullptr;  // RGBA32, kept until uploaded (or for good when asked)
   SDL_Texture* m_Handle = nullptr;
   SDL_Texture* m_Grey = nullptr;
@@ -66,6 +97,8 @@ class Texture {
   int m_Width = 0, m_Height = 0;
   KeepPixels m_Keep = KeepPixels::No;
   bool m_WarnedLost = false;
+  PixelRect m_Dirty;
+  long long m_UpdatedPixelsUploaded = 0;
   std::string m_Name;
 };
 

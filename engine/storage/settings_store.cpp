@@ -114,8 +114,8 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& requested) {
     // In a read-only folder SQLite cannot even read a WAL-mode file normally.
     if (readable.empty() && !movedAside && opened.problem == SettingsDatabase::Problem::Unwritable &&
         fs::is_regular_file(file, ec)) {
-      std::string readError;
-      readable = SettingsDatabase::ReadWithoutWriting(file, readError);
+      // Unreadable too: nothing to keep (the warning below says memory only).
+      readable = SettingsDatabase::ReadWithoutWriting(file).value_or(SettingMap{});
     }
   }
   log::Warning("Settings store {} cannot be written ({}); this run keeps its settings in memory only{}",
@@ -133,10 +133,10 @@ SettingsStore::~SettingsStore() {
                m_Unsaved.size() + (m_DeleteAllUnsaved ? 1 : 0));
   }
   m_Checkpointer.reset();
-  SettingsDatabase::Result last = m_Database->CheckpointAll();
-  if (!last.ok) {
+  Result<void> last = m_Database->CheckpointAll();
+  if (!last) {
     // Nothing is lost: SQLite replays the log at the next open.
-    log::Warning("Settings store {}: the closing checkpoint failed: {}", m_File.string(), last.error);
+    log::Warning("Settings store {}: the closing checkpoint failed: {}", m_File.string(), last.error());
   }
   m_Database.reset();
 }
@@ -205,10 +205,10 @@ void SettingsStore::DeleteAll() {
   m_Values.clear();
   if (!m_Database) return;
   m_Unsaved.clear();  // the delete covers them all
-  SettingsDatabase::Result result = m_Database->DeleteAll();
-  m_DeleteAllUnsaved = !result.ok;
-  if (!result.ok) {
-    NoteWriteFailed("every key (delete all)", result.error);
+  Result<void> result = m_Database->DeleteAll();
+  m_DeleteAllUnsaved = !result;
+  if (!result) {
+    NoteWriteFailed("every key (delete all)", result.error());
     return;
   }
   NoteWriteSucceeded();
@@ -233,9 +233,9 @@ void SettingsStore::Persist(std::string_view key) {
 
 bool SettingsStore::Save(std::string_view key) {
   auto it = m_Values.find(key);
-  SettingsDatabase::Result result = it != m_Values.end() ? m_Database->Upsert(key, it->second) : m_Database->Delete(key);
-  if (!result.ok) {
-    NoteWriteFailed(key, result.error);
+  Result<void> result = it != m_Values.end() ? m_Database->Upsert(key, it->second) : m_Database->Delete(key);
+  if (!result) {
+    NoteWriteFailed(key, result.error());
     return false;
   }
   NoteWriteSucceeded();
@@ -245,9 +245,9 @@ bool SettingsStore::Save(std::string_view key) {
 
 void SettingsStore::SaveUnsaved() {
   if (m_DeleteAllUnsaved) {
-    SettingsDatabase::Result result = m_Database->DeleteAll();
-    if (!result.ok) {
-      NoteWriteFailed("every key (delete all)", result.error);
+    Result<void> result = m_Database->DeleteAll();
+    if (!result) {
+      NoteWriteFailed("every key (delete all)", result.error());
       return;
     }
     m_DeleteAllUnsaved = false;

@@ -1,7 +1,7 @@
 // The chat screen: bubbles (text and pictures), reply labels, the first-level hint, the
 // intro and result timers, the typing dots, the wallpaper and the player's identity.
-#include "chat/chat_audio.h"
 #include "tests/chat/chat_level_fixture.h"
+#include "widgets/sounds.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(ChatScreen, AnEmptyMessageAddsNothingAndPlaysNothing) {
   ChatLevel chat;
   StartWaiting(chat);
   std::vector<std::string> sounds;
-  int listener = chatgame::chat_audio::requested().Subscribe([&](const std::string& s) { sounds.push_back(s); });
+  int listener = chatgame::sounds::requested().Subscribe([&](const std::string& s) { sounds.push_back(s); });
   size_t before = chat.Cells().size();
   EXPECT_EQ(chat.view()->InsertMsg(true, ""), nullptr);
   EXPECT_EQ(chat.view()->InsertMsg(false, ""), nullptr);
@@ -61,7 +61,7 @@ TEST(ChatScreen, AnEmptyMessageAddsNothingAndPlaysNothing) {
   chat.view()->InsertMsg(true, "嗯");
   chat.view()->InsertMsg(false, "好");
   EXPECT_EQ(sounds, (std::vector<std::string>{"发消息", "收信息"}));
-  chatgame::chat_audio::requested().Unsubscribe(listener);
+  chatgame::sounds::requested().Unsubscribe(listener);
 }
 
 TEST(ChatScreen, BubblesSitOnTheirSpeakersSideAndWrapAtTheReadableWidth) {
@@ -188,7 +188,9 @@ TEST(ChatScreen, TheTypingDotsStepEvery20Frames) {
     const std::string& title = chat.view()->titleText->text();
     if (seen.empty() || seen.back() != title) {
       seen.push_back(title);
-      if (seen.size() > 1) EXPECT_EQ(engine::Time::frameCount() % 20, 0);
+      if (seen.size() > 1) {
+        EXPECT_EQ(engine::Time::frameCount() % 20, 0);
+      }
     }
   }
   ASSERT_GE(seen.size(), 4u);

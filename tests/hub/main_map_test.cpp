@@ -1,7 +1,6 @@
 // The main map driven headless through the real input: icons from the level table and
 // progress, the friend hint, paging by arrows and drags, taps on levels, the hand-offs.
-#include "app/autoplay.h"
-#include "app/toast_view_controller.h"
+#include "base/autoplay.h"
 #include "data/game_manager.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/game_object.h"
@@ -15,6 +14,7 @@
 #include "hub/map_icon_component.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/ui_driver.h"
+#include "widgets/toast_view_controller.h"
 
 #include <gtest/gtest.h>
 

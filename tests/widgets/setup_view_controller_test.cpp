@@ -1,7 +1,7 @@
 // The settings screen driven through the real input: the switches grey out at once and as
 // stored, the sound switch's own click follows the new setting, and it closes both ways.
-#include "app/autoplay.h"
-#include "app/view_manager.h"
+#include "base/autoplay.h"
+#include "base/view_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/settings_store.h"

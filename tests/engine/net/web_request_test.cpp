@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/real_time.h"
 #include "tests/support/temp_dir.h"
 
 #include "tests/support/loopback_server.h"
@@ -118,16 +119,7 @@ class WebRequestTest : public testing_support::EngineFixture {
 
   // Network I/O takes real time: steps frames, briefly yielding between them, until
   // `done` holds or 10 s of wall time passed.
-  template <class Pred>
-  bool StepUntil(Pred done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  bool StepUntil(const std::function<bool()>& done) { return testing_support::StepRealUntil(done); }
   bool StepUntilDone(const WebRequest& request) {
     return StepUntil([&] { return request.isDone(); });
   }

@@ -1,0 +1,24 @@
+#include "tests/support/real_time.h"
+
+#include "engine/core/engine.h"
+
+#include <thread>
+
+namespace testing_support {
+
+bool StepRealUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  return StepRealUntil([] { engine::Engine::Instance().Step(); }, done, limit);
+}
+
+bool StepRealUntil(const std::function<void()>& step, const std::function<bool()>& done,
+                   std::chrono::milliseconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+}  // namespace testing_support
