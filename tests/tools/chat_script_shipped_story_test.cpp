@@ -79,7 +79,9 @@ TEST(ShippedStory, AlwaysTheFirstReplyLosesSeveralLevelsButWinsTheFirst) {
     if (isFriendChat(s)) continue;
     if (s.walk.firstReply != chat_script::WalkEnd::Wins) ++lost;
     // A new player's first level: the first button everywhere reaches a picture and a win.
-    if (s.name == "Level_1001") EXPECT_EQ(s.walk.firstChoice, chat_script::WalkEnd::Wins);
+    if (s.name == "Level_1001") {
+      EXPECT_EQ(s.walk.firstChoice, chat_script::WalkEnd::Wins);
+    }
   }
   EXPECT_GE(lost, 3);
 }
@@ -116,7 +118,9 @@ TEST(ShippedStory, EveryMiniGameLevelHasALeadIn) {
   for (const json& level : readJson("Resources/Data/level_data.json")) {
     const bool miniGame = std::to_string(level["ID"].get<int>()).rfind("200", 0) == 0;
     EXPECT_EQ(level.contains("leadIn"), miniGame) << level.dump();
-    if (miniGame) EXPECT_FALSE(level["leadIn"].get<std::string>().empty()) << level.dump();
+    if (miniGame) {
+      EXPECT_FALSE(level["leadIn"].get<std::string>().empty()) << level.dump();
+    }
   }
 }
 
