@@ -4,9 +4,9 @@ namespace chatgame {
 
 std::vector<ShootNeedleSkin> ShootNeedleSkins() {
   std::vector<ShootNeedleSkin> skins;
-  // One look per preset: the disc's motif and colour, its needles in the same colour, the
-  // given needles in a quieter one. The sprites come from the catalog's needle skins.
-  for (const char* key : {"1", "2", "3"}) {
+  // One look per preset: the photo wall's cork board, then hearts, flowers and stars; the
+  // given needles in a quieter colour. The sprites come from the catalog's needle skins.
+  for (const char* key : {"1", "2", "3", "4"}) {
     std::string k = key;
     skins.push_back({k,
                      {{ShootNeedleObjectType::Circle, "needle_disc_" + k},

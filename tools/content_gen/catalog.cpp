@@ -289,6 +289,8 @@ void ReadMiniGameSkins(Reader& r, const json& e, MiniGameArtEntry& m) {
     }
     auto colorIt = skin.find("color");
     s.color = r.Color("miniGames", e, m.name + " skin " + s.key, colorIt == skin.end() ? nullptr : &*colorIt);
+    auto accentIt = skin.find("accent");
+    s.accent = accentIt == skin.end() ? s.color : r.Color("miniGames", e, m.name + " skin " + s.key, &*accentIt);
     m.skins.push_back(std::move(s));
   }
 }
@@ -557,7 +559,7 @@ const std::vector<std::string>& MiniGameArtNames() {
 }
 
 const std::vector<std::string>& MiniGameMotifNames(const std::string& game) {
-  static const std::vector<std::string> needle{"heart", "flower", "star"};
+  static const std::vector<std::string> needle{"heart", "flower", "star", "cork"};
   static const std::vector<std::string> none{""};
   return game == "needle" ? needle : none;
 }

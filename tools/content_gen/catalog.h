@@ -88,6 +88,7 @@ struct MiniGameSkinEntry {
   std::string key;    // the preset's key, "1", "2", ...
   std::string motif;  // known per game (MiniGameMotifNames)
   Rgba color;
+  Rgba accent;        // the pieces' colour (the needle game's needles); `color` when not given
 };
 
 // A mini-game's own sprite sheet (Resources/Atlas/minigame_<name>), painted from its skins.

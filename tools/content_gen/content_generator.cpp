@@ -201,7 +201,7 @@ class JobList {
   // A mini-game's own sheet, "minigame_" + its name; one painter per game of MiniGameArtNames.
   void AddMiniGameSheet(const MiniGameArtEntry& m) {
     std::string recipe;
-    for (const MiniGameSkinEntry& k : m.skins) recipe += k.key + "|" + k.motif + "|" + Hex(k.color) + ";";
+    for (const MiniGameSkinEntry& k : m.skins) recipe += k.key + "|" + k.motif + "|" + Hex(k.color) + "|" + Hex(k.accent) + ";";
     AddAtlas("minigame_" + m.name, recipe, [m] { return PaintNeedleGameSheet(m); });
   }
 

@@ -6,6 +6,8 @@
 #include "tools/content_gen/art_style.h"
 #include "tools/content_gen/rng.h"
 
+#include <cmath>
+
 namespace content_gen {
 namespace {
 
@@ -52,7 +54,40 @@ ShapeRef Motif(const std::string& motif, Vec at, float size, float angle) {
   return Turned(Heart(at, size), angle + kPi / 2, at);
 }
 
+// A little instant photo for the cork board: a white frame round a pastel picture.
+void Polaroid(Canvas& c, Vec at, float angle, const Rgba& tint) {
+  c.Fill(RoundRect(at + Vec{1.5f, 2.5f}, 17, 20, 3, angle), WithAlpha(Hex(0x6B4A2E), 0.3f), {2, 1});
+  c.Fill(RoundRect(at, 17, 20, 3, angle), kWhite);
+  Vec picture = at + Rotate({0, -3.5f}, angle);
+  c.Fill(RoundRect(picture, 12.5f, 12, 2, angle), tint);
+  c.Fill(Heart(picture + Rotate({0, 1}, angle), 11), WithAlpha(kWhite, 0.9f));
+}
+
+// The photo wall's cork: speckled, with a ring of pinned photos that shows the turning.
+Canvas CorkDisc(const MiniGameSkinEntry& skin) {
+  Canvas c(kNeedleDiscSize, kNeedleDiscSize);
+  const Vec o{180, 180};
+  c.Fill(Circle(o, 166), WithAlpha(Darken(skin.color, 0.4f), 0.3f), {10, 1});
+  c.Fill(Circle(o, 165), Paint::Radial(o, 165, Lighten(skin.color, 0.18f), Darken(skin.color, 0.08f)));
+  Rng rng(0x636F726Bu);
+  for (int i = 0; i < 140; ++i) {
+    float a = rng.Range(0, 2 * kPi), r = 150 * std::sqrt(rng.Unit());
+    c.Fill(Circle(Polar(o, r, a), rng.Range(1.2f, 3.2f)), WithAlpha(Darken(skin.color, rng.Range(0.15f, 0.35f)), 0.55f));
+  }
+  c.Fill(Outline(Circle(o, 162), 7), Darken(skin.color, 0.22f));
+  const Rgba tints[] = {Hex(0xFFB3C7), Hex(0xBFE8D4), Hex(0xC9BEFF), Hex(0xFFE0A3)};
+  for (int i = 0; i < 8; ++i) {
+    float a = i * 2 * kPi / 8;
+    Polaroid(c, Polar(o, 108, a), a + kPi / 2 + (i % 2 ? 0.12f : -0.12f), tints[i % 4]);
+  }
+  c.Fill(Circle(o, 66), WithAlpha(Darken(skin.color, 0.4f), 0.25f), {6, 1});
+  c.Fill(Circle(o, 64), kWhite);
+  c.Fill(Outline(Circle(o, 56), 2.5f), WithAlpha(skin.accent, 0.4f));
+  return c;
+}
+
 Canvas Disc(const MiniGameSkinEntry& skin) {
+  if (skin.motif == "cork") return CorkDisc(skin);
   Canvas c(kNeedleDiscSize, kNeedleDiscSize);
   const Vec o{180, 180};
   const Rgba light = Lighten(skin.color, 0.3f), dark = Darken(skin.color, 0.12f);
@@ -95,9 +130,9 @@ std::vector<AtlasSprite> PaintNeedleGameSheet(const MiniGameArtEntry& entry) {
   constexpr std::array<float, 2> kTip{0.5f, 1.0f};
   for (const MiniGameSkinEntry& skin : entry.skins) {
     sprites.push_back({"needle_disc_" + skin.key, Disc(skin)});
-    sprites.push_back({"needle_pin_" + skin.key, Pin(skin.color, Darken(skin.color, 0.5f), false), {0, 0, 0, 0}, kTip});
+    sprites.push_back({"needle_pin_" + skin.key, Pin(skin.accent, Darken(skin.accent, 0.5f), false), {0, 0, 0, 0}, kTip});
     // The given needles: the same pin in a quiet grey-lilac, so the player tells them apart.
-    Rgba quiet = Mix(Hex(0xB4AEC6), skin.color, 0.2f);
+    Rgba quiet = Mix(Hex(0xB4AEC6), skin.accent, 0.2f);
     sprites.push_back({"needle_pin_pre_" + skin.key, Pin(quiet, Darken(quiet, 0.45f), true), {0, 0, 0, 0}, kTip});
   }
   return sprites;
