@@ -55,6 +55,7 @@ class SkipTest : public MiniGameTest {
     game->StepSeconds(PelagorSimulatedBackend::kLoadSeconds);  // a video is ready
     ASSERT_TRUE(ui->Tap("SkipBtn"));
     ASSERT_NE(sim->showingView(), nullptr);
+    EXPECT_EQ(needles()->needleLeft(), 8);  // a press on a button fires no needle
   }
   void WatchToTheEnd() {
     game->StepSeconds(PelagorSimulatedBackend::kVideoSeconds + 0.1);
