@@ -2,6 +2,7 @@
 
 #include "base/utils.h"
 #include "chat/game.h"
+#include "data/content_json.h"
 #include "data/remote_settings_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/core/application.h"
@@ -53,8 +54,8 @@ void Main::OnEnterScene() { PelagorAnalytics::OnEnterGame(); }
 
 void Main::OnRemoteDataReady(const nlohmann::json& settings) {
   if (!settings.is_object() || !settings.contains("halt")) return;
-  std::string text = RemoteSettingsManager::TextOf(settings["halt"]);
-  std::optional<int> parsed = RemoteSettingsManager::ParseDecimalInt(text);
+  std::string text = TextOf(settings["halt"]);
+  std::optional<int> parsed = ParseDecimalInt(text);
   if (!parsed) {
     // Not a decimal integer: treated as no halt, so a typo on the server never stops play.
     engine::log::Warning("RemoteSettings: halt value is not a decimal integer: {}", text);

@@ -1,6 +1,7 @@
 #include "data/remote_settings_manager.h"
 
 #include "base/utils.h"
+#include "data/content_json.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -8,34 +9,10 @@
 #include "engine/storage/settings_store.h"
 
 #include <cctype>
-#include <charconv>
 
 namespace chatgame {
 
 namespace {
-
-// Deepest bracket nesting outside strings; stops counting once past `limit`.
-int nestingOf(std::string_view text, int limit) {
-  int depth = 0, deepest = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      deepest = std::max(deepest, ++depth);
-      if (deepest > limit) return deepest;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return deepest;
-}
 
 std::string compact(const nlohmann::json& value) {
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -50,22 +27,8 @@ void warnOfNestedValues(const nlohmann::json& settings) {
 
 }  // namespace
 
-std::string RemoteSettingsManager::TextOf(const nlohmann::json& value) {
-  return value.is_string() ? value.get<std::string>() : compact(value);
-}
-
-std::optional<int> RemoteSettingsManager::ParseDecimalInt(std::string_view text) {
-  bool plus = !text.empty() && text.front() == '+';
-  if (plus) text.remove_prefix(1);
-  if (text.empty() || (plus && text.front() == '-')) return std::nullopt;
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 std::optional<nlohmann::json> RemoteSettingsManager::ParseSettings(std::string_view text, std::string& problem) {
-  if (nestingOf(text, kMaxNesting) > kMaxNesting) {
+  if (JsonNestingDepth(text, kMaxNesting) > kMaxNesting) {
     problem = "nested deeper than " + std::to_string(kMaxNesting) + " levels";
     return std::nullopt;
   }

@@ -32,8 +32,9 @@ class RemoteSettingsManager : public Singleton<RemoteSettingsManager> {
   // Raised after each successful download, on the main thread, in subscription order.
   engine::Event<const nlohmann::json&> OnRemoteDataReady;
 
-  // The key's value as a decimal integer; 0 when there are no settings, when the value is
-  // no integer that fits, or (with the line "Key doesn't exists: " + key) when it is missing.
+  // The key's value read through its text form (TextOf, content_json.h) as a decimal
+  // integer; 0 when there are no settings, when the text is no integer that fits, or (with
+  // the line "Key doesn't exists: " + key) when the key is missing.
   int GetInt(std::string_view key) const;
   // True only when the value's text is the word true in any letter case; false otherwise,
   // with the same line when the key is missing.
@@ -44,12 +45,7 @@ class RemoteSettingsManager : public Singleton<RemoteSettingsManager> {
   // base + "/settings/chatgame.json"; "" when the game has no web service address.
   static std::string SettingsUrl();
 
-  // ---- shared readers (the halt reads "halt" the same way) ----
-  // A value's text form: strings as they are, anything else as compact JSON.
-  static std::string TextOf(const nlohmann::json& value);
-  // The whole text as a decimal integer (an optional sign, digits); nullopt otherwise,
-  // also when it does not fit an int.
-  static std::optional<int> ParseDecimalInt(std::string_view text);
+  // ---- reading the settings file ----
   // A JSON object from text, or nullopt with `problem` saying why (not JSON, not an
   // object, nested too deeply). Never throws.
   static std::optional<nlohmann::json> ParseSettings(std::string_view text, std::string& problem);

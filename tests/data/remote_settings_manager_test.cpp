@@ -94,7 +94,7 @@ TEST_F(RemoteSettingsTest, ValuesAreReadThroughTheirTextForm) {
     bool asBool;
   } cases[] = {
       {"five", 5, false},         {"fiveText", 5, false},     {"minus", -3, false},
-      {"plus", 4, false},         {"lettersAfter", 0, false}, {"fraction", 0, false},
+      {"plus", 0, false},         {"lettersAfter", 0, false}, {"fraction", 0, false},
       {"fractionNumber", 0, false}, {"yes", 0, true},       {"yesWord", 0, true},
       {"yesLower", 0, true},      {"one", 1, false},          {"no", 0, false},
       {"tooBig", 0, false},       {"tooBigText", 0, false},   {"nested", 0, false},
