@@ -272,8 +272,11 @@ TEST_F(DevLevelModeTest, RefreshRereadsTheBundleAndABadOneGivesAnEmptyListWithAN
     ASSERT_TRUE(m_Ui->Tap("RefreshBtn"));
     m_Game->Step();
     EXPECT_EQ(List()->entryNames(), c.listed);
-    if (c.notice.empty()) EXPECT_EQ(NoticeText(), "");
-    else EXPECT_NE(NoticeText().find(c.notice), std::string::npos) << NoticeText();
+    if (c.notice.empty()) {
+      EXPECT_EQ(NoticeText(), "");
+    } else {
+      EXPECT_NE(NoticeText().find(c.notice), std::string::npos) << NoticeText();
+    }
   }
   EXPECT_TRUE(Logged("Developer bundle " + (m_Home.path() / "tmp").string() + ": entry 1 has no name; it is left out"));
 
