@@ -96,8 +96,4 @@ std::vector<std::string> DevLevelSelectionViewController::entryNames() const {
   return names;
 }
 
-engine::GameObject* DevLevelSelectionViewController::entry(size_t index) const {
-  return index < m_Entries.size() ? m_Entries[index].get() : nullptr;
-}
-
 }  // namespace chatgame

@@ -42,9 +42,8 @@ class DevLevelSelectionViewController : public ViewController {
   void OnClickEnterGame();
   void OnClickClearSave();
 
-  // ---- for tests ----
+  // The labels of the entries shown, top to bottom (tests).
   std::vector<std::string> entryNames() const;
-  engine::GameObject* entry(size_t index) const;
 
  private:
   void OnPick(const DevBundle::Entry& entry);
