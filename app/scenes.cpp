@@ -7,6 +7,7 @@
 #include "audio/audio_manager.h"
 #include "base/scene_type.h"
 #include "chat/chat_autoplay.h"
+#include "chat/dev_scenes.h"
 #include "chat/game_scene.h"
 #include "data/data_manager.h"
 #include "data/resource_manager.h"
@@ -41,8 +42,8 @@ void RegisterScenes() {
   RegisterResultScreens();
   engine::SceneManager::Register(int(SceneType::Game), "Game", BuildGameScene);
   registerPlaceholder(SceneType::Test, "Test");
-  registerPlaceholder(SceneType::DevScene, "DevScene");
-  registerPlaceholder(SceneType::DevSelectionScene, "DevSelectionScene");
+  engine::SceneManager::Register(int(SceneType::DevScene), "DevScene", BuildDevGameScene);
+  engine::SceneManager::Register(int(SceneType::DevSelectionScene), "DevSelectionScene", BuildDevSelectionScene);
   RegisterMiniGameScenes();  // 6 to 10 and the stand-in
   RegisterSetupAutoplay();
   RegisterChatAutoplay();
