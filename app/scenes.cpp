@@ -14,12 +14,17 @@
 #include "engine/core/scene.h"
 #include "hub/main_scene.h"
 #include "hub/map_autoplay.h"
+#include "personality/test_autoplay.h"
+#include "personality/test_list_view_controller.h"
+#include "personality/test_scene.h"
 #include "results/result_screens.h"
 #include "widgets/alert_view_controller.h"
 #include "widgets/common_screens.h"
 #include "widgets/effect_prefabs.h"
 #include "widgets/setup_view_controller.h"
 #include "widgets/transition_canvas.h"
+
+#include <utility>
 
 namespace chatgame {
 
@@ -35,10 +40,16 @@ void RegisterScenes() {
   RegisterCommonScreens();
   engine::SceneManager::Register(int(SceneType::Intro), "Loading", BuildLoadingScene);
   engine::SceneManager::Register(int(SceneType::Main), "Main", BuildMainScene);
+  // Builders stay added for the whole process, while a test run boots the game many times.
+  static bool mainSceneScreensAdded = false;
+  if (!std::exchange(mainSceneScreensAdded, true))
+    AddMainSceneScreen([](engine::RectTransform* canvas) { BuildTestListView(canvas); });
+  // Before the map's driver: it may take the bot to the test list instead of pressing start.
+  RegisterTestAutoplay();
   RegisterMapAutoplay();
   RegisterResultScreens();
   engine::SceneManager::Register(int(SceneType::Game), "Game", BuildGameScene);
-  registerPlaceholder(SceneType::Test, "Test");
+  engine::SceneManager::Register(int(SceneType::Test), "Test", BuildTestScene);
   registerPlaceholder(SceneType::DevScene, "DevScene");
   registerPlaceholder(SceneType::DevSelectionScene, "DevSelectionScene");
   registerPlaceholder(SceneType::ShootNeedle, "ShootNeedle");
