@@ -38,10 +38,16 @@ TextAsset& Test::m_DataFile() {
 
 void Test::LoadDataFileByID(const std::string& id, bool isFirstTimePlay) {
   engine::log::Info("Test:  Load file " + id);
-  loadedId() = id;
-  m_IsFirstTimePlay = isFirstTimePlay;
   // The id comes from the test table; the asset layer keeps any path inside Resources.
-  m_DataFile() = ReadTextAsset(kFolder + id, LogContentIssue);
+  UseDataFile(ReadTextAsset(kFolder + id, LogContentIssue), isFirstTimePlay);
+}
+
+void Test::UseDataFile(TextAsset file, bool isFirstTimePlay) {
+  std::string_view name = file.name;
+  if (name.starts_with(kFolder)) name.remove_prefix(std::string_view(kFolder).size());
+  loadedId() = std::string(name);
+  m_IsFirstTimePlay = isFirstTimePlay;
+  m_DataFile() = std::move(file);
 }
 
 bool Test::IsFirstTimePlay() { return m_IsFirstTimePlay; }

@@ -27,6 +27,9 @@ class Test : public Game {
   // Before the test scene loads (GameManager::PlayTest, through GameManagerLinks): logs
   // "Test:  Load file " + id, loads "TestDatas/" + id and keeps it with the flag.
   static void LoadDataFileByID(const std::string& id, bool isFirstTimePlay);
+  // The same with a file already read: `file.name` is "TestDatas/" + the test id (tests
+  // give fixtures this way).
+  static void UseDataFile(TextAsset file, bool isFirstTimePlay);
   // Whether the test was unlocked just now: its result page leads to the win screen.
   static bool IsFirstTimePlay();
 

@@ -15,6 +15,7 @@
 #include "personality/test_cell_component.h"
 #include "personality/test_list_view_controller.h"
 #include "personality/test_view_controller.h"
+#include "widgets/simulated_ad_view.h"
 #include "widgets/transition_canvas.h"
 
 #include <vector>
@@ -25,7 +26,9 @@ namespace {
 
 constexpr double kReadSeconds = 1.0;
 constexpr double kConclusionSeconds = 2.0;
-constexpr double kMapSettleSeconds = 1.2;
+// Shorter than the map driver's own settling, so the bot goes to the list before it would
+// press start.
+constexpr double kMapSettleSeconds = 0.5;
 constexpr int kFirstLevelWon = 2;  // progress once level 1 is won
 constexpr const char* kMapScreen = "MainView";
 constexpr const char* kMapTestButton = "Bottom/TestBtn/Btn";
@@ -111,6 +114,7 @@ void driveTest(Autoplay::Context& bot, TestViewController& view) {
 
 void driveList(Autoplay::Context& bot, TestListViewController& list) {
   Visit& v = visit();
+  v.wentToList = true;
   if (lookedAt(&list) < kReadSeconds) return;
   auto find = [&](const char* path) -> engine::GameObject* {
     engine::Transform* t = list.transform()->Find(path);
@@ -149,17 +153,21 @@ void driveList(Autoplay::Context& bot, TestListViewController& list) {
   if (auto* back = find("Top/BackBtn")) bot.Tap(back);
 }
 
-void driveMap(Autoplay::Context& bot, engine::GameObject& map) {
+void driveMap(Autoplay::Context& bot, engine::GameObject& map, bool adShowing) {
   Visit& v = visit();
   if (v.wentToList || GameManager::Instance()->CurrentProgress() < kFirstLevelWon) return;
-  if (lookedAt(&map) < kMapSettleSeconds) return;
-  engine::Transform* button = map.transform()->Find(kMapTestButton);
-  if (button && bot.Tap(button->gameObject())) v.wentToList = true;
+  // The look runs while an ad plays over the map, so the bot is ready when it closes.
+  if (lookedAt(&map) < kMapSettleSeconds || adShowing) return;
+  // Tapped again until the list is up: a tap can land on an ad playing over the map.
+  if (engine::Transform* button = map.transform()->Find(kMapTestButton)) bot.Tap(button->gameObject());
 }
 
 void drive(Autoplay::Context& bot) {
   if (fading()) return;
+  // A simulated ad plays out by itself; nothing under it takes a tap.
+  const bool adShowing = engine::FindObjectOfType<SimulatedAdView>() != nullptr;
   if (auto* test = engine::FindObjectOfType<TestViewController>(); test && test->gameObject()->activeInHierarchy()) {
+    if (adShowing) return;
     // The win screen over the conclusion has its own driver.
     auto* views = ViewManager::RegisteredInstance();
     if (views && views->m_CurrentView) return;
@@ -170,9 +178,9 @@ void drive(Autoplay::Context& bot) {
   ViewController* current = views ? views->m_CurrentView.get() : nullptr;
   if (!current || !current->gameObject()->activeInHierarchy()) return;
   if (auto* list = dynamic_cast<TestListViewController*>(current)) {
-    driveList(bot, *list);
+    if (!adShowing) driveList(bot, *list);
   } else if (current->gameObject()->name() == kMapScreen) {
-    driveMap(bot, *current->gameObject());
+    driveMap(bot, *current->gameObject(), adShowing);
   }
 }
 

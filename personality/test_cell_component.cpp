@@ -1,6 +1,7 @@
 #include "personality/test_cell_component.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 
 namespace chatgame {
@@ -21,6 +22,9 @@ void TestCellComponent::SetLayout(std::string_view key) {
 
 void TestCellComponent::DimLockingBtn() {
   m_Dimmed = true;
+  // The price fades with the face; the button still answers (with the toast).
+  if (lockingBtn)
+    if (auto* group = lockingBtn->GetComponent<engine::CanvasGroup>()) group->alpha = kHalfTransparent;
   if (!lockingBtnImage) return;
   if (halfTransparencySprite) lockingBtnImage->SetSprite(halfTransparencySprite);
   engine::Color colour = lockingBtnImage->color();

@@ -7,6 +7,7 @@
 #include "data/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui.h"
 #include "personality/test_cell_component.h"
 #include "personality/test_list_links.h"
@@ -17,6 +18,7 @@
 #include "widgets/transition_canvas.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace chatgame {
@@ -27,6 +29,9 @@ constexpr const char* kNotEnoughCharm = "魅力值不够。快去游戏中获取
 constexpr const char* kAdPlacement = "lovetest";
 constexpr float kTabsHeight = 260;  // the tabs and the line under them, above the list
 constexpr float kToastSeconds = 1.5f;
+// The rows' badges take turns through the map's bright colours.
+constexpr engine::Color kBadgeColours[] = {style::kTestButton, style::kFriendsButton, style::kCollectionButton,
+                                           style::kDailyButton, style::kPrimary};
 
 std::string field(const nlohmann::json& row, const char* key) {
   return row.is_object() && row.contains(key) ? TextOf(row[key]) : std::string();
@@ -108,6 +113,7 @@ void TestListViewController::GenerateList() {
 
   const int charm = GameManager::Instance()->Charm();
   std::vector<nlohmann::json> rows = GetList();
+  size_t index = 0;
   for (const nlohmann::json& row : rows) {
     engine::GameObject* object = cellTemplate.Instantiate(content);
     auto* cell = object ? object->GetComponent<TestCellComponent>() : nullptr;
@@ -119,6 +125,7 @@ void TestListViewController::GenerateList() {
     const std::string id = field(row, "ID");
     const bool byVideo = field(row, "VideoUnlock") == "1";
     cell->testId = id;
+    if (cell->badge) cell->badge->SetColor(kBadgeColours[index++ % std::size(kBadgeColours)]);
     if (cell->desc) cell->desc->SetText(field(row, "标题"));
     if (cell->introText) cell->introText->SetText(field(row, "描述"));
     if (cell->hotImageObj) cell->hotImageObj->SetActive(field(row, "IsHot") == "1");

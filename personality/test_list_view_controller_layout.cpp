@@ -21,8 +21,8 @@ using engine::Vec2;
 
 constexpr float kRowWidth = style::kCanvasWidth - 2 * style::kSafeMargin;
 constexpr float kRowHeight = 300;
-constexpr float kBadge = 150;
-constexpr Vec2 kRowButton{232, 112};
+constexpr float kBadge = 128;
+constexpr Vec2 kRowButton{248, 112};
 constexpr float kTabWidth = 340, kTabHeight = 100;
 
 engine::Image* pill(engine::Transform* parent, const char* name, engine::Color colour, float height) {
@@ -31,16 +31,18 @@ engine::Image* pill(engine::Transform* parent, const char* name, engine::Color c
   return image;
 }
 
-// The lock button's face for one price: an icon and a word side by side.
+// The lock button's face for one price: an icon on the left, the word in the rest.
 engine::GameObject* priceFace(engine::Transform* button, const char* name, const char* icon, engine::Color iconColour,
                               const char* word, engine::Text** label) {
   auto* face = kit::Node(button, name);
   kit::Fill(face);
   auto* glyph = kit::ImageNode(face, "Icon", icon, iconColour);
-  kit::Place(glyph->rectTransform(), {0.5f, 0.5f}, {-54, 0}, {60, 60});
+  kit::Place(glyph->rectTransform(), {0, 0.5f}, {26, 0}, {56, 56});
   glyph->raycastTarget = false;
   auto* textRect = kit::Node(face, "Value");
-  kit::Place(textRect, {0.5f, 0.5f}, {30, 0}, {130, 80});
+  kit::Fill(textRect);
+  textRect->SetOffsetMin({90, 0});
+  textRect->SetOffsetMax({-22, 0});
   auto* text = ChatText(textRect, word, 44, style::kText);
   text->SetBold(true);
   text->SetBestFit(true);
@@ -67,18 +69,20 @@ engine::Prefab rowTemplate() {
         glyph->raycastTarget = false;
         cell->badge = badge;
 
-        constexpr float textLeft = 40 + kBadge + 36;
-        constexpr float textWidth = kRowWidth - textLeft - kRowButton.x - 40 - 28;
+        constexpr float textLeft = 40 + kBadge + 32;
+        constexpr float textWidth = kRowWidth - textLeft - kRowButton.x - 40 - 24;
+        // One line: a long title shrinks rather than wraps, so the introduction keeps its room.
         auto* titleRect = kit::Node(card, "Title");
-        kit::Place(titleRect, {0, 1}, {textLeft, -44}, {textWidth, 112});
-        auto* title = ChatText(titleRect, "", 44, style::kText, engine::Alignment::UpperLeft);
+        kit::Place(titleRect, {0, 1}, {textLeft, -40}, {textWidth, 60});
+        auto* title = ChatText(titleRect, "", 44, style::kText, engine::Alignment::MiddleLeft);
         title->SetBold(true);
         title->SetBestFit(true);
-        title->SetBestFitRange(34, 44);
+        title->SetBestFitRange(32, 44);
         cell->desc = title;
         auto* introRect = kit::Node(card, "Intro");
-        kit::Place(introRect, {0, 0}, {textLeft, 40}, {textWidth, 90});
-        auto* intro = ChatText(introRect, "", style::kCaptionSize, style::kSecondaryText, engine::Alignment::LowerLeft);
+        kit::Place(introRect, {0, 1}, {textLeft, -112}, {textWidth, 146});
+        auto* intro = ChatText(introRect, "", style::kCaptionSize, style::kSecondaryText, engine::Alignment::UpperLeft);
+        intro->SetLineSpacing(style::kLineHeight / 1.2f);
         intro->SetVerticalOverflow(engine::VerticalOverflow::Truncate);
         cell->introText = intro;
 
@@ -96,6 +100,7 @@ engine::Prefab rowTemplate() {
         kit::Place(lock, {1, 0.5f}, {-40, 0}, kRowButton);
         auto* face = pill(lock, "Face", style::kCharmPill, kRowButton.y);
         kit::Fill(face->rectTransform());
+        lock->gameObject()->AddComponent<engine::CanvasGroup>();  // dims the whole price
         auto* button = lock->gameObject()->AddComponent<engine::Button>();
         button->SetTargetGraphic(face);
         kit::MakeSfxButton(button);
@@ -105,7 +110,7 @@ engine::Prefab rowTemplate() {
         cell->halfTransparencySprite = face->sprite();
         engine::Text* price = nullptr;
         engine::GameObject* charm = priceFace(lock, "Charm", "charm_heart", engine::Color::White(), "100", &price);
-        engine::GameObject* video = priceFace(lock, "Video", "icon_video", style::kPrimary, "视频", nullptr);
+        engine::GameObject* video = priceFace(lock, "Video", "icon_video", style::kPrimary, "看视频", nullptr);
         cell->valueText = price;
         cell->layouts = {{"Video", {video}}, {"Charm", {charm}}};
         return root->gameObject();
@@ -116,7 +121,9 @@ engine::Prefab rowTemplate() {
 engine::Toggle* tab(engine::Transform* bar, const char* name, const char* label, float x, engine::Text** text) {
   auto* root = kit::Node(bar, name);
   kit::Place(root, {0.5f, 0.5f}, {x, 0}, {kTabWidth, kTabHeight});
-  auto* hit = kit::AddImage(root, "", engine::Color::Clear());
+  // The track's own white: the whole tab takes the tap.
+  auto* hit = kit::AddImage(root, style::kPill, style::kTitleBar);
+  pill_look::MakePill(hit, kTabHeight);
   auto* on = pill(root, "On", style::kPrimary, kTabHeight);
   kit::Fill(on->rectTransform());
   on->raycastTarget = false;

@@ -13,6 +13,7 @@
 #include "personality/test_text.h"
 #include "widgets/sounds.h"
 
+#include <algorithm>
 #include <string>
 
 namespace chatgame {
@@ -22,6 +23,7 @@ namespace {
 constexpr float kIntroDelay = 0.2f;
 constexpr float kResultScrollDelay = 0.1f;
 constexpr const char* kWayBack = "返回测试列表";
+constexpr float kCardInset = 8;  // the result card's scroll view inside its face
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -109,9 +111,18 @@ void TestViewController::GameOverWithTitleAndText(const std::string& title, cons
   if (gameOverText) gameOverText->SetText(NormalizeTestText(text));
   if (auto* button = buttonOf(continueBtn.get())) button->SetInteractable(true);
   if (gameOverPanel) Utils::UpdateLayout(gameOverPanel.get());
+  FitResultCard();
   RunLater(kResultScrollDelay, [this] {
     if (gameOverScrollRect) gameOverScrollRect->SetVerticalNormalizedPosition(1);
   });
+}
+
+void TestViewController::FitResultCard() {
+  if (!resultCard || !gameOverScrollRect || !gameOverScrollRect->content()) return;
+  float wanted = gameOverScrollRect->content()->rect().height + 2 * kCardInset;
+  float height = resultCardMaxHeight > 0 ? std::min(wanted, resultCardMaxHeight) : wanted;
+  resultCard->SetSizeDelta({resultCard->sizeDelta().x, std::max(height, resultCardMinHeight)});
+  Utils::UpdateLayout(resultCard.get());
 }
 
 void TestViewController::ShowNoticeWithWayBack(std::string_view text) {

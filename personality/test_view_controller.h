@@ -27,7 +27,11 @@ class TestViewController : public GameViewController {
   engine::Ref<engine::Text> gameOverTitle;
   engine::Ref<engine::GameObject> gameOverPanel;
   engine::Ref<engine::ScrollRect> gameOverScrollRect;
-  engine::Ref<engine::GameObject> continueBtn;  // the result page's button
+  // The layout's own parts: the result page's button, and its card, which grows with the
+  // text up to a height.
+  engine::Ref<engine::GameObject> continueBtn;
+  engine::Ref<engine::RectTransform> resultCard;
+  float resultCardMinHeight = 0, resultCardMaxHeight = 0;
 
   // ---- what the driver calls ----
   void SetIntroViewContent(const std::string& title, const std::string& text);
@@ -54,6 +58,8 @@ class TestViewController : public GameViewController {
   void Init() override;
 
  private:
+  void FitResultCard();
+
   engine::Ref<engine::GameObject> m_CurrentQuestionBubble;
   int m_QuestionCount = 0;
   bool m_IntroClosed = false;

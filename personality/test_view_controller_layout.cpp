@@ -17,6 +17,7 @@ namespace {
 constexpr float kAnswerHeight = 140;
 constexpr float kCardWidth = style::kCanvasWidth - 2 * style::kSafeMargin;
 constexpr float kQuestionSize = 48;
+constexpr float kResultCardMinHeight = 640;
 
 engine::RectTransform* vertical(engine::RectTransform* rect, engine::Padding padding, float spacing) {
   auto* column = rect->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -140,19 +141,19 @@ engine::Prefab questionTemplate() {
 }
 
 void resultPage(engine::RectTransform* screen, TestViewController& view) {
+  // Under the title bar, which keeps the test's name and the way back.
   auto* page = kit::Node(screen, "GameOverPanel");
   kit::Fill(page);
+  page->SetOffsetMax({0, -style::kTitleBarHeight});
   kit::AddImage(page, "", style::kBackground);  // swallows touches meant for the chat below
 
   auto* heading = kit::Node(page, "Heading");
-  kit::Place(heading, {0.5f, 1}, {0, -style::kTitleBarHeight - 60}, {kCardWidth, 60});
+  kit::Place(heading, {0.5f, 1}, {0, -48}, {kCardWidth, 60});
   ChatText(heading, "你的测试结果", 40, style::kSecondaryText)->SetBold(true);
 
-  auto* card = kit::Card(page, "Card", {kCardWidth, 0});
-  card->SetAnchors({0.5f, 0}, {0.5f, 1});
-  card->SetPivot({0.5f, 0.5f});
-  card->SetOffsetMin({-kCardWidth / 2, 300});
-  card->SetOffsetMax({kCardWidth / 2, -style::kTitleBarHeight - 150});
+  // The card's height follows its text (TestViewController fits it), up to the button.
+  auto* card = kit::Card(page, "Card", {kCardWidth, kResultCardMinHeight});
+  kit::Place(card, {0.5f, 1}, {0, -132});
 
   auto* viewport = kit::Node(card, "Scroll");
   kit::Fill(viewport, 8);
@@ -168,7 +169,7 @@ void resultPage(engine::RectTransform* screen, TestViewController& view) {
   content->SetAnchors({0, 1}, {1, 1});
   content->SetPivot({0.5f, 1});
   content->SetSizeDelta({0, 0});
-  vertical(content, {56, 56, 64, 64}, 36);
+  vertical(content, {56, 56, 64, 72}, 36);
   content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
       engine::ContentSizeFitter::FitMode::PreferredSize);
   scroll->SetContent(content);
@@ -188,7 +189,7 @@ void resultPage(engine::RectTransform* screen, TestViewController& view) {
   text->SetLineSpacing(style::kLineHeight);
 
   engine::Button* next = kit::MakeSfxButton(kit::PrimaryButton(page, "ContinueBtn", "继续", {600, 150}));
-  kit::Place(next->transform(), {0.5f, 0}, {0, 100});
+  kit::Place(next->transform(), {0.5f, 0}, {0, 96});
   kit::BindClick(next, &view, &TestViewController::OnClickResultContinueBtn);
 
   view.gameOverPanel = page->gameObject();
@@ -196,6 +197,21 @@ void resultPage(engine::RectTransform* screen, TestViewController& view) {
   view.gameOverTitle = title;
   view.gameOverText = text;
   view.continueBtn = next->gameObject();
+  view.resultCard = card;
+  view.resultCardMinHeight = kResultCardMinHeight;
+  view.resultCardMaxHeight = style::kCanvasHeight - style::kTitleBarHeight - 132 - (96 + 150 + 64);
+}
+
+// Above the question, for as long as the test runs: the test's badge and a word of advice.
+void questionHeader(TestViewController& view) {
+  if (!view.scrollRect || !view.scrollRect->content()) return;
+  auto* header = kit::Node(view.scrollRect->content(), "TestHeader");
+  header->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(330);
+  auto* icon = badge(header, "Badge", "icon_test", 170, style::kTestButton);
+  kit::Place(icon->rectTransform(), {0.5f, 1}, {0, -48});
+  auto* hint = kit::Node(header, "Hint");
+  kit::Place(hint, {0.5f, 0}, {0, 40}, {kCardWidth, 48});
+  ChatText(hint, "凭第一感觉选就好，答案没有对错", style::kCaptionSize, style::kSecondaryText);
 }
 
 }  // namespace
@@ -204,6 +220,7 @@ void BuildTestViewLayout(engine::RectTransform* screen, TestViewController& view
   BuildGameViewLayout(screen, view);
   fourthAnswer(view);
   view.questionBubble = questionTemplate();
+  questionHeader(view);
   introCard(screen, view);
   resultPage(screen, view);
 }
