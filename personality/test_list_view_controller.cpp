@@ -123,7 +123,10 @@ void TestListViewController::GenerateList() {
       return;
     }
     const std::string id = field(row, "ID");
-    const bool byVideo = field(row, "VideoUnlock") == "1";
+    // "1": a video; anything else is priced in charm, and only "0" dims a lock the player
+    // cannot pay for yet (an odd value is a content slip, not a reason to look locked away).
+    const std::string price = field(row, "VideoUnlock");
+    const bool byVideo = price == "1";
     cell->testId = id;
     if (cell->badge) cell->badge->SetColor(kBadgeColours[index++ % std::size(kBadgeColours)]);
     if (cell->desc) cell->desc->SetText(field(row, "标题"));
@@ -131,7 +134,7 @@ void TestListViewController::GenerateList() {
     if (cell->hotImageObj) cell->hotImageObj->SetActive(field(row, "IsHot") == "1");
     cell->SetLayout(byVideo ? "Video" : "Charm");
     if (m_IsShowLocked) {
-      if (!byVideo && charm < k_UnlockValue) cell->DimLockingBtn();
+      if (price == "0" && charm < k_UnlockValue) cell->DimLockingBtn();
       if (cell->lockingBtn) cell->lockingBtn->SetActive(true);
       if (cell->valueText) cell->valueText->SetText(std::to_string(k_UnlockValue));
       if (cell->playBtn) cell->playBtn->SetActive(false);

@@ -2,6 +2,7 @@
 // prices, unlocking for charm or a video, and stored lists that are not what they should be.
 #include "tests/personality/personality_fixture.h"
 
+#include "data/data_manager.h"
 #include "hub/main_view_controller.h"
 #include "personality/test_cell_component.h"
 #include "personality/test_list_view_controller.h"
@@ -19,13 +20,14 @@ class TestListTest : public PersonalityTest {
  protected:
   // The map at level 3 with `charm` and the stored list `unlocked` (as stored text; none
   // when empty), then the test list opened from the map's button.
-  void OpenList(int charm, const std::string& unlocked = "") {
+  void OpenList(int charm, const std::string& unlocked = "", std::function<void()> more = {}) {
     chatgame::MainViewController::m_CurrentPage = -1;
     chatgame::MainViewController::m_OpenCount = 1;  // no check-in offer
-    Boot(int(SceneType::Main), [charm, unlocked] {
+    Boot(int(SceneType::Main), [charm, unlocked, more] {
       engine::Settings().SetInt("CurrentProgress", 3);
       engine::Settings().SetInt("Charm", charm);
       if (!unlocked.empty()) engine::Settings().SetString("UnlockedTests", unlocked);
+      if (more) more();
     });
     game->StepSeconds(1);
     ASSERT_TRUE(ui->Tap("UICanvas/MainView/Bottom/TestBtn/Btn"));
@@ -67,7 +69,14 @@ class TestListTest : public PersonalityTest {
 };
 
 TEST_F(TestListTest, TwoTabsInTableOrderWithPricesHotBadgesAndTheDimmedLock) {
-  OpenList(50, R"(["test3"])");
+  OpenList(50, R"(["test3"])", [] {
+    // A price that is neither "0" nor "1": charm, never dimmed.
+    std::string& table = chatgame::DataManager::Instance()->testDataFile.text;
+    size_t test4 = table.find("\"test4\"");
+    size_t price = table.find("\"VideoUnlock\": \"0\"", test4);
+    ASSERT_NE(price, std::string::npos);
+    table.replace(price, 18, "\"VideoUnlock\": \"2\"");
+  });
   // The map is hidden under the list, and the unlocked tab is the one shown first.
   EXPECT_FALSE(game->IsActive("UICanvas/MainView"));
   EXPECT_FALSE(list()->isShowingLocked());
@@ -81,7 +90,7 @@ TEST_F(TestListTest, TwoTabsInTableOrderWithPricesHotBadgesAndTheDimmedLock) {
   struct Expected {
     const char* id;
     bool hot, video, dimmed;
-  } expected[] = {{"test1", true, false, true}, {"test2", false, true, false}, {"test4", false, false, true},
+  } expected[] = {{"test1", true, false, true}, {"test2", false, true, false}, {"test4", false, false, false},
                   {"test5", true, false, true}};
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.id);
@@ -96,7 +105,7 @@ TEST_F(TestListTest, TwoTabsInTableOrderWithPricesHotBadgesAndTheDimmedLock) {
   }
   ui->Screenshot("test_list_locked");
 
-  // Too little charm: the toast, and the test stays locked.
+  // Too little charm: the toast, and the test stays locked (test4 is priced in charm too).
   Tap(Row("test4")->lockingBtn.get());
   EXPECT_TRUE(Toasted("魅力值不够。快去游戏中获取吧。"));
   EXPECT_EQ(Stored(), R"(["test3"])");
