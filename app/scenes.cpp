@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "hub/collection_screens.h"
 #include "hub/main_scene.h"
 #include "hub/map_autoplay.h"
 #include "results/result_screens.h"
@@ -35,6 +36,7 @@ void RegisterScenes() {
   RegisterCommonScreens();
   engine::SceneManager::Register(int(SceneType::Intro), "Loading", BuildLoadingScene);
   engine::SceneManager::Register(int(SceneType::Main), "Main", BuildMainScene);
+  RegisterCollectionScreens();  // before the map's driver: the bot visits it from the map
   RegisterMapAutoplay();
   RegisterResultScreens();
   engine::SceneManager::Register(int(SceneType::Game), "Game", BuildGameScene);
