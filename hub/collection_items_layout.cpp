@@ -24,7 +24,8 @@ using engine::RectTransform;
 using kit::Vec2;
 
 constexpr float kStatusHeight = 60;
-constexpr Color kVeil = Color(0.17f, 0.14f, 0.26f, 0.42f);
+constexpr Color kVeil = Color(0.17f, 0.14f, 0.26f, 0.36f);
+constexpr Color kLockDisc = Color(0.17f, 0.14f, 0.26f, 0.45f);
 
 void noTouch(engine::GameObject* root) {
   for (auto* graphic : root->GetComponentsInChildren<engine::Graphic>(true)) graphic->raycastTarget = false;
@@ -83,10 +84,12 @@ engine::GameObject* statusLine(RectTransform* cell, const char* name, float top,
 
 // Dims a locked picture, with the lock in its middle.
 engine::GameObject* veil(RectTransform* picture) {
-  auto* shade = kit::ImageNode(picture, "Veil", style::kRound24, kVeil);
+  auto* shade = kit::ImageNode(picture, "Veil", style::kRound48, kVeil);
   kit::Fill(shade->rectTransform());
-  auto* lock = kit::ImageNode(shade->rectTransform(), "Lock", "icon_lock", Color::White());
-  kit::Place(lock->rectTransform(), {0.5f, 0.5f}, {0, 0}, {72, 72});
+  auto* disc = kit::ImageNode(shade->rectTransform(), "LockDisc", style::kCircle, kLockDisc);
+  kit::Place(disc->rectTransform(), {0.5f, 0.5f}, {0, 0}, {104, 104});
+  auto* lock = kit::ImageNode(disc->rectTransform(), "Lock", "icon_lock", Color::White());
+  kit::Fill(lock->rectTransform(), 20);
   return shade->gameObject();
 }
 
@@ -125,7 +128,8 @@ void addStates(Item* item, RectTransform* cell, RectTransform* picture, engine::
   auto* owned = statusLine(cell, "Owned", statusTop, "已拥有", style::kSecondaryText);
   auto* inUse = statusLine(cell, "InUse", statusTop, "使用中", style::kPrimary);
   auto* charm = statusPill(cell, "CharmPrice", statusTop, w, style::kPrimary, "icon_heart", "", style::kOnPrimaryText);
-  auto* video = statusPill(cell, "VideoUnlock", statusTop, w, style::kCharmPill, "icon_video", "看视频解锁", style::kPrimary);
+  auto* video = statusPill(cell, "VideoUnlock", statusTop, w, style::kCharmPill, "icon_video", "看视频解锁", style::kText);
+  if (auto* icon = video->transform()->Find("Icon")) icon->gameObject()->GetComponent<engine::Image>()->SetColor(style::kPrimary);
   auto* level = statusPill(cell, "LevelUnlock", statusTop, w, style::kBackground, nullptr, "", style::kText);
   auto* signIn = statusPill(cell, "SignInUnlock", statusTop, w, style::kBackground, "icon_calendar", "签到领取", style::kText);
   item->buttonLayouts = {

@@ -11,7 +11,7 @@
 namespace chatgame {
 
 namespace {
-constexpr engine::Vec2 kCardSize{980, 1020};
+constexpr engine::Vec2 kCardSize{980, 1100};
 constexpr engine::Vec2 kPhotoSize{870, 580};
 constexpr engine::Vec2 kButtonSize{400, 136};
 }  // namespace
@@ -25,9 +25,9 @@ PhotoViewController* BuildPhotoView(engine::RectTransform* canvas) {
   kit::BindClick(mask, view, &PhotoViewController::OnClickBack);
   kit::BindClick(close, view, &PhotoViewController::OnClickBack);
 
-  kit::TextAt(card, "Caption", "合影", style::kCaptionSize, style::kSecondaryText, {0, 430}, {600, 56}, kit::Weight::Bold);
+  kit::TextAt(card, "Caption", "合影", style::kCaptionSize, style::kSecondaryText, {0, 474}, {600, 56}, kit::Weight::Bold);
   auto* photo = kit::ImageNode(card, "PhotoImage", "", engine::Color::White());
-  kit::Place(photo->rectTransform(), {0.5f, 0.5f}, {0, 90}, kPhotoSize);
+  kit::Place(photo->rectTransform(), {0.5f, 0.5f}, {0, 134}, kPhotoSize);
   photo->raycastTarget = false;
   auto* corners = kit::ImageNode(photo->rectTransform(), "Corners", "", style::kNpcBubble);
   corners->SetSprite(PictureCornerSprite());
@@ -36,7 +36,7 @@ PhotoViewController* BuildPhotoView(engine::RectTransform* canvas) {
   corners->raycastTarget = false;
   view->photoImage = photo;
 
-  view->nameText = kit::TextAt(card, "NameText", "", style::kTitleSize, style::kText, {0, -260}, {860, 80},
+  view->nameText = kit::TextAt(card, "NameText", "", style::kTitleSize, style::kText, {0, -232}, {860, 80},
                                kit::Weight::Bold);
   auto* ok = kit::PrimaryButton(card, "OkBtn", "好的", kButtonSize);
   kit::Place(ok->transform(), {0.5f, 0}, {0, style::kSpace4 + 8});
