@@ -82,9 +82,9 @@ engine::GameObject* statusLine(RectTransform* cell, const char* name, float top,
   return node->gameObject();
 }
 
-// Dims a locked picture, with the lock in its middle.
-engine::GameObject* veil(RectTransform* picture) {
-  auto* shade = kit::ImageNode(picture, "Veil", style::kRound48, kVeil);
+// Dims a locked picture, with the lock in its middle; `sprite` gives the veil its corners.
+engine::GameObject* veil(RectTransform* picture, std::string_view sprite) {
+  auto* shade = kit::ImageNode(picture, "Veil", sprite, kVeil);
   kit::Fill(shade->rectTransform());
   auto* disc = kit::ImageNode(shade->rectTransform(), "LockDisc", style::kCircle, kLockDisc);
   kit::Place(disc->rectTransform(), {0.5f, 0.5f}, {0, 0}, {104, 104});
@@ -119,10 +119,10 @@ engine::Text* nameLine(RectTransform* cell, float top, engine::GameObject*& sele
 
 // Every state's decorations of a cell; `picture` is the area the veil and the check cover.
 template <class Item>
-void addStates(Item* item, RectTransform* cell, RectTransform* picture, engine::GameObject* rim,
-               engine::GameObject* nameBg, float statusTop) {
+void addStates(Item* item, RectTransform* cell, RectTransform* picture, std::string_view veilSprite,
+               engine::GameObject* rim, engine::GameObject* nameBg, float statusTop) {
   using S = CollectionButtonState;
-  engine::GameObject* shade = veil(picture);
+  engine::GameObject* shade = veil(picture, veilSprite);
   engine::GameObject* check = checkBadge(picture);
   const float w = 248;
   auto* owned = statusLine(cell, "Owned", statusTop, "已拥有", style::kSecondaryText);
@@ -170,7 +170,7 @@ Avatar* BuildAvatarCell(RectTransform* grid, int id) {
   auto* item = cell->gameObject()->AddComponent<Avatar>();
   item->avatar = image;
   item->nameText = name;
-  addStates(item, cell, picture, rim, nameBg, 344);
+  addStates(item, cell, picture, style::kRound48, rim, nameBg, 344);  // the avatars' own corners
   noTouch(cell->gameObject());
   face->raycastTarget = true;
   auto* button = cell->gameObject()->AddComponent<engine::Button>();
@@ -188,7 +188,9 @@ Wallpaper* BuildWallpaperCell(RectTransform* grid, int id) {
   auto* thumb = fromTop(cell, "Thumb", 16, thumbSize);
   auto* thumbnail = kit::ImageNode(thumb, "Thumbnail", "", style::kPicturePlaceholder);
   kit::Place(thumbnail->rectTransform(), {0.5f, 0.5f}, {0, 0}, thumbSize);
-  auto* loading = kit::Label(thumb, "LoadingText", "加载中…", style::kCaptionSize, style::kSecondaryText);
+  auto* loadingNode = kit::Node(thumb, "LoadingText");
+  kit::Place(loadingNode, {0.5f, 0}, {0, 48}, {260, 56});  // under the lock of a locked one
+  auto* loading = kit::AddText(loadingNode, "加载中…", style::kCaptionSize, style::kText);
   loading->gameObject()->SetActive(false);
   if (id == 0) defaultPreview(thumb);
   auto* corners = kit::ImageNode(thumb, "Corners", "", style::kNpcBubble);
@@ -202,7 +204,10 @@ Wallpaper* BuildWallpaperCell(RectTransform* grid, int id) {
   item->thumbnailImage = thumbnail;
   item->loadingText = loading;
   item->nameText = name;
-  addStates(item, cell, thumb, rim, nameBg, 598);
+  addStates(item, cell, thumb, "", rim, nameBg, 598);
+  // The corners round the veil too; the check stays on top of them.
+  corners->transform()->SetAsLastSibling();
+  if (engine::Transform* check = thumb->Find("Check")) check->SetAsLastSibling();
   noTouch(cell->gameObject());
   face->raycastTarget = true;
   auto* button = cell->gameObject()->AddComponent<engine::Button>();
