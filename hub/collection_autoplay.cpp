@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/gallery.h"
+#include "engine/storage/settings_store.h"
 #include "engine/ui/ui.h"
 #include "hub/avatar.h"
 #include "hub/avatar_view_controller.h"
@@ -28,12 +29,14 @@ namespace chatgame {
 
 namespace {
 
-enum class Step { OnMap, Unlocking, Choosing, Using, Saving, Leaving, Done };
+// What the visit has got to. Each step is checked against what is on screen, so a tap
+// that something swallowed (an interstitial over the map, say) is simply made again.
+enum class Step { OnMap, Unlocking, Choosing, Saving, Leaving, Done };
 
 struct Visit {
   engine::Ref<GameManager> run;  // a new GameManager is a new run
   Step step = Step::OnMap;
-  int chosenAvatar = -1;
+  int chosenAvatar = 0;
 };
 
 Visit& visit() {
@@ -79,54 +82,65 @@ Avatar* avatarById(CollectionViewController& collection, int id) {
   return nullptr;
 }
 
-void onMap(Autoplay::Context& bot, Visit& v) {
-  auto* map = dynamic_cast<MainViewController*>(onTop());
-  if (!map || !map->isSettled() || GameManager::Instance()->CurrentProgress() < 2) return;
+int chosenAvatar() { return engine::Settings().HasKey("curAvatar") ? engine::Settings().GetInt("curAvatar") : 0; }
+
+void onMap(Autoplay::Context& bot, MainViewController& map) {
+  if (!map.isSettled() || GameManager::Instance()->CurrentProgress() < 2) return;
   // The collection button is on the left on odd pages, on the right on even ones.
   const std::pair<engine::CanvasGroup*, const char*> buttons[] = {
-      {map->collectionBtnLeft.get(), "Bottom/CollectionBtnLeft/Btn"},
-      {map->collectionBtnRight.get(), "Bottom/CollectionBtnRight/Btn"}};
-  for (auto [group, path] : buttons) {
-    if (group && group->interactable && tapPath(bot, map, path)) {
-      v.step = Step::Unlocking;
-      return;
-    }
-  }
+      {map.collectionBtnLeft.get(), "Bottom/CollectionBtnLeft/Btn"},
+      {map.collectionBtnRight.get(), "Bottom/CollectionBtnRight/Btn"}};
+  for (auto [group, path] : buttons)
+    if (group && group->interactable && tapPath(bot, &map, path)) return;
 }
 
 void onCollection(Autoplay::Context& bot, Visit& v, CollectionViewController& collection) {
-  if (v.step == Step::Unlocking) {
-    if (collection.currentLayout() != CollectionLayoutType::Avatar) {
-      if (collection.avatarToggle) bot.Tap(collection.avatarToggle->gameObject());
+  switch (v.step) {
+    case Step::OnMap:
+      v.step = Step::Unlocking;
+      return;
+    case Step::Unlocking:
+      if (collection.currentLayout() != CollectionLayoutType::Avatar) {
+        if (collection.avatarToggle) bot.Tap(collection.avatarToggle->gameObject());
+        return;
+      }
+      v.step = Step::Choosing;
+      if (Avatar* item = affordableAvatar(collection)) {
+        v.chosenAvatar = item->ID();
+        bot.Tap(item->gameObject());  // the question comes; the alert's driver answers it
+      } else {
+        engine::log::Info("Autoplay: no avatar to buy with {} charm; the default one is used",
+                          GameManager::Instance()->Charm());
+      }
+      return;
+    case Step::Choosing: {
+      // Said no, or could not pay: the default avatar is owned whatever happened.
+      Avatar* item = avatarById(collection, v.chosenAvatar);
+      if (!item || item->state() == CollectionButtonState::LockedByCharm) {
+        v.chosenAvatar = 0;
+        item = avatarById(collection, 0);
+      }
+      if (item) bot.Tap(item->gameObject());
       return;
     }
-    v.step = Step::Choosing;
-    if (Avatar* item = affordableAvatar(collection)) {
-      v.chosenAvatar = item->ID();
-      bot.Tap(item->gameObject());  // the question comes; the alert's driver answers it
+    case Step::Saving:  // the viewer was closed early: open it again
+      if (Avatar* item = avatarById(collection, v.chosenAvatar)) bot.Tap(item->gameObject());
       return;
-    }
-    v.chosenAvatar = 0;
-    engine::log::Info("Autoplay: no avatar to buy with {} charm; the default one is used", GameManager::Instance()->Charm());
-    return;
+    case Step::Leaving:
+    case Step::Done:
+      tapPath(bot, &collection, "Top/TitleRow/BackBtn");
+      v.step = Step::Done;
+      return;
   }
-  if (v.step == Step::Choosing) {
-    // Said no, or could not pay: the default avatar is owned whatever happened.
-    Avatar* item = avatarById(collection, v.chosenAvatar);
-    if (!item || item->state() == CollectionButtonState::LockedByCharm) item = avatarById(collection, 0);
-    if (item && bot.Tap(item->gameObject())) v.step = Step::Using;
-    return;
-  }
-  if (v.step == Step::Leaving && tapPath(bot, &collection, "Top/TitleRow/BackBtn")) v.step = Step::Done;
 }
 
 void onAvatarViewer(Autoplay::Context& bot, Visit& v, AvatarViewController& viewer) {
-  if (v.step == Step::Using) {
-    if (tapPath(bot, &viewer, "Card/SetBtn")) v.step = Step::Saving;
-  } else if (v.step == Step::Saving) {
-    if (tapPath(bot, &viewer, "Card/SaveBtn")) v.step = Step::Leaving;
+  if (v.step == Step::Choosing && chosenAvatar() != v.chosenAvatar) {
+    tapPath(bot, &viewer, "Card/SetBtn");
+  } else if (v.step == Step::Choosing) {
+    if (tapPath(bot, &viewer, "Card/SaveBtn")) v.step = Step::Saving;
   } else if (engine::gallery::savesInFlight() == 0) {
-    tapPath(bot, &viewer, "Card/CloseBtn");
+    if (tapPath(bot, &viewer, "Card/CloseBtn")) v.step = Step::Leaving;
   }
 }
 
@@ -136,13 +150,10 @@ void RegisterCollectionAutoplay() {
   Autoplay::Register("collection", [](Autoplay::Context& bot) {
     if (covered() || alertShown()) return;
     Visit& v = visit();
-    if (v.step == Step::Done) return;
-    if (v.step == Step::OnMap) {
-      onMap(bot, v);
-      return;
-    }
     ViewController* top = onTop();
-    if (auto* collection = dynamic_cast<CollectionViewController*>(top)) {
+    if (auto* map = dynamic_cast<MainViewController*>(top)) {
+      if (v.step == Step::OnMap) onMap(bot, *map);
+    } else if (auto* collection = dynamic_cast<CollectionViewController*>(top)) {
       onCollection(bot, v, *collection);
     } else if (auto* viewer = dynamic_cast<AvatarViewController*>(top)) {
       onAvatarViewer(bot, v, *viewer);
