@@ -273,9 +273,8 @@ void CollectionViewController::OnClickWallpaper(Wallpaper* item) {
       // The unlock is stored even if the player has left the screen meanwhile.
       AdsManager::Instance()->TryShowRewardAd(kVideoPlacement, [self, id] {
         game().UnlockWallpaper(id);
-        if (!self) return;
-        self->AfterUnlock();
-        self->RefreshWallpapers();
+        AfterUnlock();
+        if (self) self->RefreshWallpapers();
       });
       return;
   }
@@ -318,7 +317,7 @@ void CollectionViewController::OnClickAvatar(Avatar* item) {
         EffectManager::PlayLoveEffect(ref->transform(), -amount);
         CharmView::UpdateAll();
         game().UnlockAvatar(id);
-        self->AfterUnlock();
+        AfterUnlock();
         self->RefreshAvatarStates();
       };
       return;
@@ -326,9 +325,8 @@ void CollectionViewController::OnClickAvatar(Avatar* item) {
     case AvatarUnlockType::ByVideo:
       AdsManager::Instance()->TryShowRewardAd(kVideoPlacement, [self, id] {
         game().UnlockAvatar(id);
-        if (!self) return;
-        self->AfterUnlock();
-        self->RefreshAvatarStates();
+        AfterUnlock();
+        if (self) self->RefreshAvatarStates();
       });
       return;
     case AvatarUnlockType::ByLevels:

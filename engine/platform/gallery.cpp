@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <list>
@@ -87,6 +86,9 @@ std::string timestamp() {
   return text;
 }
 
+// strerror is not for worker threads.
+std::string errorText(int code) { return std::error_code(code, std::generic_category()).message(); }
+
 void appendBytes(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<uint8_t>*>(context);
   auto* bytes = static_cast<const uint8_t*>(data);
@@ -107,14 +109,14 @@ SaveResult encodeAndWrite(int width, int height, const std::vector<uint8_t>& rgb
     std::FILE* out = std::fopen(file.c_str(), "wbx");  // exclusive: fails when the name is taken
     if (!out) {
       if (errno == EEXIST) continue;
-      return Fail("cannot write " + file.string() + ": " + std::strerror(errno));
+      return Fail("cannot write " + file.string() + ": " + errorText(errno));
     }
     bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
     written = (std::fclose(out) == 0) && written;
     if (!written) {
       int error = errno;
       std::filesystem::remove(file, ec);  // no half a picture left behind
-      return Fail("cannot write " + file.string() + ": " + std::strerror(error));
+      return Fail("cannot write " + file.string() + ": " + errorText(error));
     }
     return file;
   }
