@@ -1,6 +1,5 @@
 // Every scene of the build by its SceneType number, and every object template by path.
-// Scenes whose screens do not exist yet are empty placeholders named after the scene; a
-// mini-game whose game does not exist yet has a stand-in that leads back to the map.
+// A mini-game whose game does not exist yet has a stand-in that leads back to the map.
 #include "app/scenes.h"
 
 #include "app/loading.h"
@@ -31,14 +30,6 @@
 #include <utility>
 
 namespace chatgame {
-
-namespace {
-
-void registerPlaceholder(SceneType type, const char* name) {
-  engine::SceneManager::Register(int(type), name, [name](engine::Scene&) { engine::GameObject::Create(name); });
-}
-
-}  // namespace
 
 void RegisterScenes() {
   RegisterCommonScreens();
