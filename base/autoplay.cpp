@@ -67,6 +67,17 @@ bool Autoplay::Context::Tap(engine::RectTransform* target) {
   return true;
 }
 
+bool Autoplay::Context::TapAt(engine::Vec2 at) {
+  if (busy()) return false;
+  engine::log::Info("Autoplay: tap at ({:.0f}, {:.0f})", at.x, at.y);
+  engine::Input::PointerDown(at);
+  engine::Input::PointerUp(at);
+  m_PressFramesLeft = 2;
+  m_PressAt = at;
+  m_ThinkUntil = engine::Time::timeAsDouble() + kThinkSeconds;
+  return true;
+}
+
 bool Autoplay::Context::Tap(engine::GameObject* target) {
   return target ? Tap(dynamic_cast<engine::RectTransform*>(target->transform())) : false;
 }

@@ -39,6 +39,8 @@ class Autoplay {
     // false (and does nothing) while another tap is in flight or the bot is thinking.
     bool Tap(engine::RectTransform* target);
     bool Tap(engine::GameObject* target);
+    // Taps a screen point (game-area pixels from the bottom-left): a tap into the world.
+    bool TapAt(engine::Vec2 screenPoint);
     // A touch drag from one screen point to another over a few frames.
     bool Drag(engine::Vec2 from, engine::Vec2 to);
     bool busy() const;

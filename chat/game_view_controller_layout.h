@@ -24,6 +24,9 @@ class GameViewController;
 // Everything under `screen`: wallpaper, chat list, bars, hint, intro card, result panels.
 void BuildGameViewLayout(engine::RectTransform* screen, GameViewController& view);
 
+// The success and failure panels alone (the mini-game screen shows only these).
+void BuildResultPanels(engine::RectTransform* screen, GameViewController& view);
+
 // The bottom bar with the idle input row and the three reply groups (game_reply_bar_layout.cpp).
 engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewController& view);
 
