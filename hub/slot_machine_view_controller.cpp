@@ -67,6 +67,19 @@ void SlotMachineViewController::OnEnable() {
     skeletonGraphic->state().SetAnimation(0, kIdleAnimation, engine::LoopMode::Loop);
 }
 
+void SlotMachineViewController::OnDisable() {
+  if (m_IsStarted && !m_IsFinished) {
+    sounds::StopPlayAudio();  // the spin's loop must not outlive the reels
+    // Hidden by something else mid-pull (the routine stops with it): the level must still come.
+    if (!gameObject()->isDestroyRequested()) {
+      engine::log::Warning("Slot machine: hidden before its reels stopped; finishing at once");
+      m_IsFinished = true;
+      if (auto finish = onFinish) finish();
+    }
+  }
+  ViewController::OnDisable();
+}
+
 void SlotMachineViewController::Update() {
   if (m_IsStarted) return;
   if (engine::Input::GetKeyDown(engine::Key::Escape)) {  // the phone's back key, like the close button
@@ -128,7 +141,7 @@ void SlotMachineViewController::QuickPull() {
 }
 
 void SlotMachineViewController::StartRolling() {
-  if (m_IsRolling) return;
+  if (m_IsRolling || m_IsFinished || !gameObject()->activeInHierarchy()) return;
   m_IsRolling = true;
   if (closeBtn) closeBtn->SetActive(false);
   m_IsStarted = true;

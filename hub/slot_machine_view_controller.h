@@ -81,6 +81,7 @@ class SlotMachineViewController : public ViewController {
   bool IsReelStopped(int reel) const;
 
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
