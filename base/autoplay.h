@@ -41,8 +41,9 @@ class Autoplay {
     bool Tap(engine::GameObject* target);
     // Taps a screen point (game-area pixels from the bottom-left): a tap into the world.
     bool TapAt(engine::Vec2 screenPoint);
-    // A touch drag from one screen point to another over a few frames.
-    bool Drag(engine::Vec2 from, engine::Vec2 to);
+    // A touch drag from one screen point to another: pressed now, moved a step a frame
+    // over `frames` frames, released on the frame after.
+    bool Drag(engine::Vec2 from, engine::Vec2 to, int frames = 8);
     bool busy() const;
 
    private:
@@ -50,8 +51,12 @@ class Autoplay {
     unsigned m_Seed = 0;
     bool m_AdsSimulated = false;
     std::mt19937 m_Rng;
+    void FeedDrag();
     int m_PressFramesLeft = 0;
     engine::Vec2 m_PressAt;
+    std::vector<engine::Vec2> m_DragPath;  // the moves still to come, then the release
+    size_t m_DragStep = 0;
+    bool m_Dragging = false;
     double m_ThinkUntil = 0;
   };
 

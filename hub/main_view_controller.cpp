@@ -22,6 +22,7 @@
 #include "hub/mask_component.h"
 #include "hub/object_number.h"
 #include "hub/page.h"
+#include "hub/slot_machine_view_controller.h"
 #include "sdk/pelagor_analytics.h"
 #include "widgets/setup_view_controller.h"
 #include "widgets/sounds.h"
@@ -267,6 +268,7 @@ void MainViewController::OnScrollViewEndDrag(const engine::PointerEventData& e) 
 }
 
 void MainViewController::OnClickCalCell(MapIconComponent* icon) {
+  if (m_StartingNewest) return;
   const int n = icon->levelNumber();
   const int progress = game().CurrentProgress();
   if (n < progress) {
@@ -280,13 +282,20 @@ void MainViewController::OnClickCalCell(MapIconComponent* icon) {
 }
 
 void MainViewController::OnClickStartBtn() {
+  if (m_StartingNewest) return;  // the level starts in a moment; a second tap must not start it twice
   auto [isMiniGame, scene] = game().IsCurrentGameAMiniGame();
-  auto& playSlotMachine = MainMapLinks::Get().playSlotMachine;
-  if (!isMiniGame || !playSlotMachine) {
+  if (!isMiniGame) {
     StartNewestLevel();
     return;
   }
-  playSlotMachine(std::to_string(scene), [] {
+  if (!slotMachineViewController) {
+    engine::log::Error("Main map: no slot machine on the map; the mini-game level starts directly");
+    StartNewestLevel();
+    return;
+  }
+  engine::Ref<MainViewController> self(this);
+  slotMachineViewController->Play(std::to_string(scene), [self] {
+    if (self) self->m_StartingNewest = true;
     Utils::DelayToExecute(kSlotMachineFinishDelay, [] { StartNewestLevel(); });
   });
 }
@@ -320,7 +329,7 @@ void MainViewController::OnClickCollectionBtn() {
 }
 
 bool MainViewController::isSettled() const {
-  if (m_StartedAt < 0 || !gameObject()->activeInHierarchy()) return false;
+  if (m_StartedAt < 0 || m_StartingNewest || !gameObject()->activeInHierarchy()) return false;
   if (engine::Time::timeAsDouble() - m_StartedAt < kSettleSeconds) return false;
   if (engine::tweens::IsTweening(kScrollTweenId)) return false;
   if (auto* fade = TransitionCanvas::RegisteredInstance(); fade && fade->isBlockingInput()) return false;

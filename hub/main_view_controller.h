@@ -21,6 +21,7 @@ struct PointerEventData;
 namespace chatgame {
 
 class MapIconComponent;
+class SlotMachineViewController;
 
 class MainViewController : public ViewController {
  public:
@@ -32,6 +33,8 @@ class MainViewController : public ViewController {
   engine::Ref<engine::RectTransform> avatarBubble;  // carries a MapBubble
   engine::Ref<engine::GameObject> hint;
   engine::Ref<engine::Text> hintText;
+  // Shown before a mini-game level; hidden until then.
+  engine::Ref<SlotMachineViewController> slotMachineViewController;
 
   // Class-wide, for the whole run. -1: work the page out from progress at the next start.
   static inline int m_CurrentPage = -1;
@@ -73,6 +76,7 @@ class MainViewController : public ViewController {
   engine::Ref<MapIconComponent> m_CurrentMapIcon;
   engine::Vec2 m_StartTouchPoint;
   double m_StartedAt = -1;
+  bool m_StartingNewest = false;  // the slot machine has finished: the level is on its way
 };
 
 // Builds the map screen under `canvas` (hidden until pushed) and wires it.

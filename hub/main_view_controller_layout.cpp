@@ -10,6 +10,7 @@
 #include "hub/main_map_links.h"
 #include "hub/main_map_page_layout.h"
 #include "hub/map_bubble.h"
+#include "hub/slot_machine_view_controller.h"
 #include "widgets/charm_view.h"
 #include "widgets/pill_look.h"
 #include "widgets/style.h"
@@ -195,6 +196,7 @@ MainViewController* BuildMainViewController(RectTransform* canvas) {
   BuildTopBar(view, screen);
   BuildBottomBar(view, screen);
   BuildHint(view, screen);
+  view->slotMachineViewController = BuildSlotMachineViewController(canvas);
   return view;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "hub/main_view_controller.h"
+#include "hub/slot_machine_autoplay.h"
 
 namespace chatgame {
 
@@ -17,6 +18,8 @@ void RegisterMapAutoplay() {
     if (!views || views->m_CurrentView.get() != map) return;
     if (engine::Transform* start = map->transform()->Find("Bottom/StartBtn")) bot.Tap(start->gameObject());
   });
+  // The machine the start button may bring up covers the map: its own driver takes over.
+  RegisterSlotMachineAutoplay();
 }
 
 }  // namespace chatgame

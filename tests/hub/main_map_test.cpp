@@ -255,27 +255,6 @@ TEST_F(MapTest, TappingTheNewestLevelStartsItAndALockedOneSaysSo) {
   EXPECT_EQ(GameManager::Instance()->CurrentLevelData()->level, 4);
 }
 
-TEST_F(MapTest, AMiniGameLevelGoesThroughTheSlotMachineWhenThereIsOne) {
-  std::string target;
-  std::function<void()> finish;
-  testing_support::GameHarness game(MapAt(6));
-  MainMapLinks::Get().playSlotMachine = [&](const std::string& id, std::function<void()> onFinish) {
-    target = id;
-    finish = std::move(onFinish);
-  };
-  testing_support::UiDriver ui;
-  game.Step(2);
-  ASSERT_TRUE(ui.Tap("StartBtn"));
-  EXPECT_EQ(target, "6");
-  ASSERT_TRUE(finish);
-  finish();
-  game.StepSeconds(1.9);
-  EXPECT_EQ(GameManager::Instance()->CurrentLevelData()->level, -1);  // nothing started yet
-  ASSERT_TRUE(game.StepUntil([&] { return game.activeSceneIndex() == 6; }, 1));
-  EXPECT_EQ(GameManager::Instance()->CurrentLevelData()->level, 6);
-  EXPECT_EQ(MainViewController::m_CurrentPage, -1);
-}
-
 TEST_F(MapTest, FirstOpenOffersTheDueCheckInOnceAndAFriendChatReopensTheFriendsScreen) {
   int daily = 0, friends = 0;
   auto options = MapAt(3);

@@ -93,6 +93,7 @@ ShapeRef IconShape(const std::string& name) {
        }},
       {"icon_arrow_left", [] { return Union({Capsule({24, 48}, {74, 48}, 5), Polyline({{46, 24}, {22, 48}, {46, 72}}, 10)}); }},
       {"icon_arrow_right", [] { return Union({Capsule({22, 48}, {72, 48}, 5), Polyline({{50, 24}, {74, 48}, {50, 72}}, 10)}); }},
+      {"icon_arrow_down", [] { return Union({Capsule({48, 22}, {48, 72}, 5), Polyline({{24, 50}, {48, 74}, {72, 50}}, 10)}); }},
       {"icon_photo", [] {
          ShapeRef frame = Outline(RoundRect({48, 48}, 32, 27, 8), 7);
          ShapeRef inside = Intersect(Union({Grow(Triangle({22, 70}, {42, 44}, {58, 70}), 1), Grow(Triangle({44, 70}, {60, 52}, {76, 70}), 1)}),
