@@ -3,6 +3,11 @@
 #include "base/view_manager.h"
 #include "chat/result_screen_links.h"
 #include "data/game_manager_links.h"
+#include "hub/friend_view_controller.h"
+#include "hub/main_map_links.h"
+#include "hub/main_scene.h"
+#include "results/daily_view_controller.h"
+#include "results/earned_item_links.h"
 #include "results/lose_view_controller.h"
 #include "results/result_screens.h"
 #include "results/win_view_controller.h"
@@ -34,8 +39,15 @@ void LinkFloors() {
   results.openWinScreen = [] { return ViewManager::Open<WinViewController>() != nullptr; };
   results.openLoseScreen = [] { return ViewManager::Open<LoseViewController>() != nullptr; };
 
-  // results → hub: EarnedItemLinks stays unset until the friends and collection screens
-  // exist; the win screen's "去看看" then says where to find the item.
+  // results → hub: the win screen's "去看看" on a friend opens the friends screen over it
+  // (the game scene builds it on first use). Kinds still unset say where to find the item.
+  EarnedItemLinks::Get().openFriend = [](const GameSuccessData&) -> ViewController* {
+    return FriendViewController::PushInThisScene();
+  };
+
+  // hub → results: the check-in panel lives in the main scene, over the map.
+  AddMainSceneScreen("DailyView", [](engine::RectTransform* canvas) { BuildDailyView(canvas); });
+  MainMapLinks::Get().pushDailyCheckIn = [] { ViewManager::Push<DailyViewController>(); };
 }
 
 }  // namespace chatgame

@@ -1,6 +1,6 @@
-// Where the main map hands over to screens that live outside it: the friends screen, the
-// collections, the test list, the daily check-in and the slot machine. Screens of one
-// floor never include each other, so each is set at boot by app/ (app/floor_links.cpp),
+// Where the main map hands over to screens that live beside it: the collections, the test
+// list, the daily check-in and the slot machine. Screens of one floor never include each
+// other, so each is set at boot by app/ (app/floor_links.cpp),
 // the floor that knows both sides; while one is unset the map tells the player it is not
 // there yet, or, for the slot machine, starts the mini-game level directly.
 //
@@ -15,7 +15,6 @@ namespace chatgame {
 
 struct MainMapLinks {
   // Push the screen onto the view stack.
-  std::function<void()> pushFriends;
   std::function<void()> pushCollection;
   std::function<void()> pushTestList;
   std::function<void()> pushDailyCheckIn;
