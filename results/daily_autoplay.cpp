@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "results/daily_view_controller.h"
+#include "widgets/simulated_ad_view.h"
 
 
 namespace chatgame {
@@ -25,7 +26,8 @@ void RegisterDailyAutoplay() {
     }
     if (panel->isClosing()) return;
     double now = engine::Time::timeAsDouble();
-    if (since < 0) since = now;
+    // The interstitial of the screen before may still be over the panel.
+    if (since < 0 || engine::FindObjectOfType<SimulatedAdView>()) since = now;
     if (now - since < kLookSeconds) return;
     if (panel->canClaim()) {
       int day = panel->todayIndex();

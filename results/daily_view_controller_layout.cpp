@@ -124,6 +124,10 @@ engine::GameObject* buildCover(engine::Transform* parent) {
   auto* glyph = kit::ImageNode(tick->rectTransform(), "Icon", "icon_check", Color::White());
   kit::Fill(glyph->rectTransform(), 20);
   glyph->raycastTarget = false;
+  // Opaque under the caption, so the reward's own caption does not show through.
+  auto* plate = kit::ImageNode(cover, "Plate", style::kRound24, Color::White());
+  kit::Place(plate->rectTransform(), {0.5f, 0.5f}, {0, -100}, {252, 64});
+  plate->raycastTarget = false;
   kit::TextAt(cover, "Caption", "已领取", style::kCaptionSize, style::kText, {0, -100}, {240, 50}, kit::Weight::Bold);
   return cover->gameObject();
 }
