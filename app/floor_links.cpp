@@ -47,7 +47,10 @@ void LinkFloors() {
 
   // hub → results: the check-in panel lives in the main scene, over the map.
   AddMainSceneScreen("DailyView", [](engine::RectTransform* canvas) { BuildDailyView(canvas); });
-  MainMapLinks::Get().pushDailyCheckIn = [] { ViewManager::Push<DailyViewController>(); };
+  MainMapLinks::Get().pushDailyCheckIn = [] {
+    auto* panel = ViewManager::GetViewController<DailyViewController>();
+    if (panel && !panel->gameObject()->activeSelf()) ViewManager::Push<DailyViewController>();  // never twice over
+  };
 }
 
 }  // namespace chatgame

@@ -300,7 +300,10 @@ void MainViewController::OnClickFriendBtn() {
     hub_toast::Show(kPlayFirstLevel);
     return;
   }
-  TransitionCanvas::Instance()->Play([] { ViewManager::Push<FriendViewController>(); });
+  TransitionCanvas::Instance()->Play([] {
+    auto* friends = ViewManager::GetViewController<FriendViewController>();
+    if (friends && !friends->gameObject()->activeSelf()) ViewManager::Push<FriendViewController>();  // once, however many taps
+  });
 }
 
 void MainViewController::OnClickDailyBtn() { PushDailyCheckIn(); }
