@@ -29,7 +29,7 @@ constexpr Vec2 kCellSize{264, 300};
 constexpr Vec2 kDay7Size{840, 250};
 constexpr float kColumnStep = 288;  // between cell centres
 constexpr float kRowStep = 324;
-constexpr float kGridTop = 300;     // centre of the first row, from the card's centre
+constexpr float kGridTop = 282;     // centre of the first row, from the card's centre
 
 Vec2 cellCentre(int index) {
   if (index == 6) return {0, kGridTop - 2 * kRowStep - (kDay7Size.y - kCellSize.y) * 0.5f - 12};
