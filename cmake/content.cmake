@@ -24,13 +24,14 @@ if(TARGET chatgame-content-gen)
 endif()
 
 # Level graphs: the chat scripts of assets/Scripts are the source; chatgame-script compiles
-# assets/Scripts/a/b.chat into Resources/Levels/a/b.json (any error fails the build with
-# file:line: message) and prints how long it took.
+# assets/Scripts/a/b.chat into Resources/Levels/a/b.json and checks the story rules of a
+# shipped chat (--story; any error fails the build with file:line: message) and prints how
+# long it took.
 if(TARGET chatgame-script)
   file(GLOB_RECURSE CHAT_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/Scripts/*.chat)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/assets.levels.stamp
-    COMMAND chatgame-script --time --out-dir ${CHATGAME_ASSETS_DIR}/Resources/Levels
+    COMMAND chatgame-script --time --story --out-dir ${CHATGAME_ASSETS_DIR}/Resources/Levels
             --root ${PROJECT_SOURCE_DIR}/assets/Scripts ${CHAT_SCRIPTS}
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/assets.levels.stamp
     DEPENDS chatgame-script ${CHAT_SCRIPTS} ${CMAKE_BINARY_DIR}/assets.copied.stamp

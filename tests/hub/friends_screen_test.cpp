@@ -11,7 +11,6 @@
 #include "engine/ui/ui.h"
 #include "hub/friend_cell_component.h"
 #include "hub/friend_view_controller.h"
-#include "hub/main_map_links.h"
 #include "hub/main_view_controller.h"
 #include "sdk/pelagor_simulated_backend.h"
 #include "tests/support/screen_fixture.h"
@@ -58,6 +57,12 @@ class FriendsScreenTest : public testing_support::ScreenFixture {
     return engine::FindGameObject(Cell(id))->GetComponent<FriendCellComponent>();
   }
   static FriendData* Friend(int id) { return DataManager::Instance()->GetFriendDataByID(id); }
+  // The shipped friends open by level or charm; two of them stand in for the other kinds.
+  static void OtherUnlockKinds() {
+    Friend(4)->unlockType = FriendUnlockType::ByVideo;  // 年糕
+    Friend(5)->unlockType = FriendUnlockType::ByAvatarOrWallpaper;  // 叶子
+    Friend(5)->conditionValue = 6;
+  }
   bool ReachesGameScene() {
     return game->StepUntil([this] { return game->activeSceneIndex() == int(SceneType::Game); }, 6);
   }
@@ -71,6 +76,7 @@ std::vector<std::string> Names(FriendViewController* view) {
 
 TEST_F(FriendsScreenTest, EachCellShowsItsStateAndTheListSortsFinishedFriendsLast) {
   BootMain(260, R"([{"id":1,"progress":1},{"id":2,"progress":3},{"id":4,"progress":1}])");
+  OtherUnlockKinds();
   // 阿杰 gets a fourth chat; a friend that is not enabled joins the list.
   Friend(1)->levelFiles.push_back(Friend(1)->levelFiles.back());
   FriendData hidden = *Friend(6);
@@ -163,6 +169,7 @@ TEST_F(FriendsScreenTest, VideosUnlockAFriendAndPayForEveryLaterChat) {
     SCOPED_TRACE(c.levelId);
     BootWithSdk<PelagorSimulatedBackend>(int(SceneType::Main), Seed(100, c.stored));
     game->Step(2);
+    OtherUnlockKinds();
     OpenFriends();
     game->StepSeconds(1);  // the simulated SDK has a video ready a moment after loading
     ASSERT_TRUE(ui->Tap(Cell(c.id) + c.button));
@@ -180,6 +187,7 @@ TEST_F(FriendsScreenTest, EnoughAvatarsAndWallpapersUnlockTheCollectionFriend) {
     engine::Settings().SetString("Wallpapers", "[0,1,2]");
     engine::Settings().SetString("Avatars", "[0,1,2]");
   });
+  OtherUnlockKinds();
   EXPECT_EQ(Friend(5)->progress, -1);
   OpenFriends();
   EXPECT_EQ(Friend(5)->progress, 0);

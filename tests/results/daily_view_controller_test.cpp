@@ -27,6 +27,8 @@ class DailyViewTest : public testing_support::ScreenFixture {
   DailyViewController* BootMain(int count, bool due = true, int charm = 100) {
     MainViewController::m_OpenCount = 0;
     Boot(int(SceneType::Main), [=] {
+      // The shipped cycle has no friend day; day 2 is one here, so every kind is seen.
+      DataManager::Instance()->dailyRewardDatas.at(1).type = DailyRewardType::Friend;
       engine::Settings().SetInt("CurrentProgress", 3);
       engine::Settings().SetInt("Charm", charm);
       engine::Settings().SetInt("CheckInCount", count);
