@@ -24,13 +24,13 @@ class DailyViewTest : public testing_support::ScreenFixture {
  protected:
   // The map at level 3 with `count` claims stored and no check-in yet today (or, with
   // `due` false, one just now).
-  DailyViewController* BootMain(int count, bool due = true, int charm = 100) {
+  // `friendDay`: day 2 gives a friend (the shipped cycle has no friend day).
+  DailyViewController* BootMain(int count, bool due = true, bool friendDay = false) {
     MainViewController::m_OpenCount = 0;
     Boot(int(SceneType::Main), [=] {
-      // The shipped cycle has no friend day; day 2 is one here, so every kind is seen.
-      DataManager::Instance()->dailyRewardDatas.at(1).type = DailyRewardType::Friend;
+      if (friendDay) DataManager::Instance()->dailyRewardDatas.at(1).type = DailyRewardType::Friend;
       engine::Settings().SetInt("CurrentProgress", 3);
-      engine::Settings().SetInt("Charm", charm);
+      engine::Settings().SetInt("Charm", 100);
       engine::Settings().SetInt("CheckInCount", count);
       // Yesterday's claim (an absent time would restart the cycle).
       if (due) engine::Settings().SetString("LastCheckInTime", "2020-01-01 09:00:00");
@@ -77,7 +77,7 @@ TEST_F(DailyViewTest, EachRewardKindPaysOnceAndThePanelClosesHalfASecondLater) {
   } cases[] = {{0, 20, true}, {1, 0, false}, {4, 0, false}, {6, 100, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
-    BootMain(c.count);
+    BootMain(c.count, true, true);
     ASSERT_TRUE(Showing());
     ASSERT_TRUE(ui->Tap(Day(c.count + 1)));
     ASSERT_TRUE(ui->Tap(Day(c.count + 1)));  // a second tap before the panel closes
