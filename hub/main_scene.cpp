@@ -8,41 +8,36 @@
 #include "widgets/setup_view_controller.h"
 #include "widgets/ui_kit.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace chatgame {
 
 namespace {
 
-struct NamedBuilder {
-  std::string name;  // empty: added without a name
-  MainSceneScreenBuilder build;
-};
-
-std::vector<NamedBuilder>& screenBuilders() {
-  static std::vector<NamedBuilder> builders;
+std::vector<std::pair<std::string, MainSceneScreenBuilder>>& screenBuilders() {
+  static std::vector<std::pair<std::string, MainSceneScreenBuilder>> builders;
   return builders;
 }
 
 }  // namespace
 
-void AddMainSceneScreen(MainSceneScreenBuilder builder) { screenBuilders().push_back({"", std::move(builder)}); }
-
 void AddMainSceneScreen(const std::string& name, MainSceneScreenBuilder builder) {
-  for (auto& entry : screenBuilders())
-    if (!name.empty() && entry.name == name) {
-      entry.build = std::move(builder);
+  for (auto& [known, existing] : screenBuilders())
+    if (known == name) {
+      existing = std::move(builder);
       return;
     }
-  screenBuilders().push_back({name, std::move(builder)});
+  screenBuilders().emplace_back(name, std::move(builder));
 }
 
 void BuildMainScene(engine::Scene&) {
   auto* canvas = kit::CreateSceneCanvas();
   BuildMainViewController(canvas);
   BuildFriendView(canvas);
-  for (auto& entry : screenBuilders())
-    if (entry.build) entry.build(canvas);
+  for (auto& [name, build] : screenBuilders())
+    if (build) build(canvas);
   BuildSetupView(canvas);
   AddCommonScreens(canvas);  // toasts in front of every screen
   engine::GameObject::Create("MainScene")->AddComponent<MainScene>();

@@ -1,6 +1,6 @@
 // The main scene (scene 1): the map and the hub screens over it. Screens that live in
-// other modules (collections, tests, check-in) are added with AddMainSceneScreen by their
-// registration at boot.
+// other modules (friends, collections, tests, check-in, settings, toasts) add themselves
+// with AddMainSceneScreen from their registration function.
 #pragma once
 
 #include "engine/core/component.h"
@@ -17,10 +17,9 @@ namespace chatgame {
 
 using MainSceneScreenBuilder = std::function<void(engine::RectTransform* canvas)>;
 
-// Builders run in the order they were added, after the map, each under the scene's canvas.
-void AddMainSceneScreen(MainSceneScreenBuilder builder);
-// The same under a name: adding a name again replaces its builder (boot runs once per run,
-// and tests boot many runs in one process).
+// Builders run in the order they were first added, after the map, each under the scene's
+// canvas. A builder is known by its name, so registering again (a test run boots the game
+// many times) replaces it instead of building the screen twice.
 void AddMainSceneScreen(const std::string& name, MainSceneScreenBuilder builder);
 void BuildMainScene(engine::Scene& scene);
 
