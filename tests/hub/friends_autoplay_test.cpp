@@ -1,6 +1,6 @@
 // The demo bot on the hub: from a map with the check-in due and charm for 小宇, it claims
-// the check-in, opens the friends, unlocks 小宇 for charm, plays the chat, and comes back
-// to the friends screen.
+// the check-in, opens the friends (after its looks at the collection and the tests),
+// unlocks 小宇 for charm, plays the chat, and comes back to the friends screen.
 #include "base/autoplay.h"
 #include "base/scene_type.h"
 #include "data/data_manager.h"
@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace chatgame {
 namespace {
 
@@ -22,7 +24,8 @@ TEST(FriendsAutoplay, ClaimsTheCheckInUnlocksAFriendForCharmAndPlaysTheChat) {
   options.startScene = int(SceneType::Main);
   options.beforeBoot = [] {
     engine::Settings().SetInt("CurrentProgress", 4);
-    engine::Settings().SetInt("Charm", 140);  // with the first day's 20: enough for 小宇 (150)
+    // Enough for 小宇 (150) after the bot's one visit each to the collection and the tests.
+    engine::Settings().SetInt("Charm", 500);
   };
   testing_support::GameHarness game(options);
   testing_support::UiDriver ui;
@@ -31,7 +34,7 @@ TEST(FriendsAutoplay, ClaimsTheCheckInUnlocksAFriendForCharmAndPlaysTheChat) {
     const LevelData* level = GameManager::Instance()->CurrentLevelData();
     return game.activeSceneIndex() == int(SceneType::Game) && level && level->isFriendLevel;
   };
-  bool chatting = game.StepUntil(inFriendChat, 30);
+  bool chatting = game.StepUntil(inFriendChat, 240);
   EXPECT_EQ(GameManager::Instance()->CheckInCount(), 1);
   EXPECT_TRUE(game.Logged("Autoplay: tap UICanvas/DailyView/Card/Days/Day1"));
   if (chatting) {
@@ -41,7 +44,10 @@ TEST(FriendsAutoplay, ClaimsTheCheckInUnlocksAFriendForCharmAndPlaysTheChat) {
   bool played = game.StepUntil([] { return DataManager::Instance()->GetFriendProgress(3) >= 1; }, 400);
   bool reopened = played && game.StepUntil([&] { return game.IsActive("UICanvas/FriendView"); }, 10);
   Autoplay::Stop();
-  ASSERT_TRUE(chatting);
+  std::string taps;  // what the bot did, for a failure
+  for (const std::string& line : game.logLines())
+    if (line.find("Autoplay: tap") != std::string::npos || line.find("Push: ") != std::string::npos) taps += line + "\n";
+  ASSERT_TRUE(chatting) << taps;
   EXPECT_EQ(GameManager::Instance()->CurrentLevelData()->id.substr(0, 6), "小宇");  // 小宇 is 6 bytes of UTF-8
   EXPECT_TRUE(played);
   EXPECT_TRUE(reopened);
