@@ -307,6 +307,8 @@ TEST_F(MapTest, SettingsSendsItsEventAndTheBotPressesStartOnceTheMapHasSettled) 
   ASSERT_TRUE(ui.Tap("SetupBtn"));
   EXPECT_TRUE(game.Logged("click_setting"));
   EXPECT_TRUE(game.IsActive("SetupView"));  // the bot closes it before it looks at the map
+  // The test list's visit (a whole test) is another case's; here the bot goes from the map.
+  Autoplay::Register("tests", [](Autoplay::Context&) {});
   Autoplay::Start(0, false);
   game.Step(5);
   EXPECT_EQ(game.activeSceneIndex(), 1);  // still settling
