@@ -60,6 +60,22 @@ void GameManager::UnlockFriendByID(int id) {
   SendAnalyticsEvent("friend_unlock", {{"friend", std::to_string(unlocked)}});
 }
 
+std::vector<int> GameManager::TryUnlockFriendsByCollection() {
+  std::vector<int> unlocked;
+  int owned = int(Utils::GetList<int>("Wallpapers").size() + Utils::GetList<int>("Avatars").size());
+  std::vector<int> waiting;
+  for (const FriendData& f : DataManager::Instance()->friendDatas)
+    if (f.unlockType == FriendUnlockType::ByAvatarOrWallpaper && f.progress < 0 && f.conditionValue <= owned)
+      waiting.push_back(f.id);  // ids only: UnlockFriendByID writes through the list
+  for (int id : waiting) {
+    engine::log::Info("Friend {} unlocked by {} avatars and wallpapers", id, owned);
+    IsNewFriendJustUnlocked = true;
+    UnlockFriendByID(id);
+    unlocked.push_back(id);
+  }
+  return unlocked;
+}
+
 bool GameManager::TryUnlockNewPhoto(const std::string& name) {
   return stored_list::AddOnceSettingAside(kPhotos, name) == stored_list::AddResult::Added;
 }

@@ -2,6 +2,7 @@
 
 #include "base/view_manager.h"
 #include "engine/core/game_object.h"
+#include "hub/friend_view_controller.h"
 #include "hub/main_view_controller.h"
 #include "widgets/common_screens.h"
 #include "widgets/setup_view_controller.h"
@@ -34,6 +35,7 @@ void AddMainSceneScreen(const std::string& name, MainSceneScreenBuilder builder)
 void BuildMainScene(engine::Scene&) {
   auto* canvas = kit::CreateSceneCanvas();
   BuildMainViewController(canvas);
+  BuildFriendView(canvas);
   for (auto& [name, build] : screenBuilders())
     if (build) build(canvas);
   BuildSetupView(canvas);

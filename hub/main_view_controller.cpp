@@ -15,6 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/ui.h"
+#include "hub/friend_view_controller.h"
 #include "hub/hub_toast.h"
 #include "hub/main_map_links.h"
 #include "hub/map_bubble.h"
@@ -95,23 +96,14 @@ void MainViewController::Start() {
 
   sounds::PlayMusic("VacationDay");
 
-  if (m_OpenCount == 0 && game().ShouldPopDailyCheckIn()) {
-    Utils::DelayToExecute(kDailyDelay, [] {
-      if (auto& push = MainMapLinks::Get().pushDailyCheckIn) {
-        push();
-      } else {
-        engine::log::Info("Main map: the daily check-in is due (no check-in screen in this build yet)");
-      }
-    });
-  }
+  if (m_OpenCount == 0 && game().ShouldPopDailyCheckIn()) Utils::DelayToExecute(kDailyDelay, [] { PushDailyCheckIn(); });
   ++m_OpenCount;
 
   if (game().ShouldShowRedDot() && !(hint && hint->activeSelf()) && newFriendRedDot) newFriendRedDot->SetActive(true);
 
   auto& links = MainMapLinks::Get();
   if (game().prevGameType == GameplayType::Friend) {
-    if (links.pushFriends) links.pushFriends();
-    else engine::log::Info("Main map: back from a friend chat (no friends screen in this build yet)");
+    ViewManager::Push<FriendViewController>();
   } else if (game().prevGameType == GameplayType::Test) {
     if (links.pushTestList) links.pushTestList();
     else engine::log::Info("Main map: back from a test (no test list in this build yet)");
@@ -317,7 +309,17 @@ void MainViewController::OnClickFriendBtn() {
     hub_toast::Show(kPlayFirstLevel);
     return;
   }
-  PushUnderFade(MainMapLinks::Get().pushFriends, "friends");
+  TransitionCanvas::Instance()->Play([] {
+    auto* friends = ViewManager::GetViewController<FriendViewController>();
+    if (friends && !friends->gameObject()->activeSelf()) ViewManager::Push<FriendViewController>();  // once, however many taps
+  });
+}
+
+void MainViewController::OnClickDailyBtn() { PushDailyCheckIn(); }
+
+void MainViewController::PushDailyCheckIn() {
+  if (auto& push = MainMapLinks::Get().pushDailyCheckIn) push();
+  else engine::log::Warning("Main map: no check-in screen is linked in this build");
 }
 
 void MainViewController::OnClickCollectionBtn() {

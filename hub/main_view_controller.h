@@ -53,6 +53,7 @@ class MainViewController : public ViewController {
   void OnClickSetup();
   void OnClickTestBtn();
   void OnClickFriendBtn();
+  void OnClickDailyBtn();  // the check-in panel, also when it is not due (then it only shows the days)
   void OnClickCollectionBtn();
   void OnScrollViewBeginDrag(const engine::PointerEventData& e);
   void OnScrollViewEndDrag(const engine::PointerEventData& e);
@@ -71,6 +72,7 @@ class MainViewController : public ViewController {
   void SetUpCovers();
   void PlaceAvatarBubble();
   static void StartNewestLevel();
+  static void PushDailyCheckIn();
 
   std::vector<engine::Ref<MapIconComponent>> m_MapIcons;  // by level number
   engine::Ref<MapIconComponent> m_CurrentMapIcon;

@@ -6,8 +6,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
-#include "hub/hub_toast.h"
-#include "hub/main_map_links.h"
 #include "hub/main_map_page_layout.h"
 #include "hub/map_bubble.h"
 #include "hub/slot_machine_view_controller.h"
@@ -63,10 +61,7 @@ void BuildTopBar(MainViewController* view, RectTransform* screen) {
   setup->onClick.Subscribe([view] { view->OnClickSetup(); });
   auto* daily = kit::IconButton(bar, "DailyBtn", "icon_calendar", 104, Color::White(), style::kDailyButton);
   kit::Place(daily->transform(), {1, 0.5f}, {-style::kSafeMargin - 128, 0});
-  daily->onClick.Subscribe([] {
-    if (auto& push = MainMapLinks::Get().pushDailyCheckIn) push();
-    else hub_toast::Show("敬请期待");
-  });
+  daily->onClick.Subscribe([view] { view->OnClickDailyBtn(); });
   view->m_Top = bar;
 }
 

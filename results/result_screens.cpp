@@ -4,6 +4,7 @@
 #include "base/view_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
+#include "results/daily_autoplay.h"
 #include "results/lose_view_controller.h"
 #include "results/results_autoplay.h"
 #include "results/win_view_controller.h"
@@ -19,7 +20,10 @@ void AddResultScreens(engine::RectTransform* canvas) {
   BuildLoseView(canvas);
 }
 
-void RegisterResultScreens() { RegisterResultsAutoplay(); }
+void RegisterResultScreens() {
+  RegisterResultsAutoplay();
+  RegisterDailyAutoplay();
+}
 
 engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name, std::string_view label,
                                  engine::Vec2 at, engine::Color textColor, float width) {
