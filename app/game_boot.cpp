@@ -4,6 +4,7 @@
 #include "app/floor_links.h"
 #include "app/main_behaviour.h"
 #include "app/scenes.h"
+#include "base/back_key.h"
 #include "base/log_file_writer.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -19,6 +20,7 @@
 namespace chatgame {
 
 void RegisterGame() {
+  back_key::Install();
   LinkFloors();
   RegisterScenes();
   RegisterPrefabs();

@@ -361,6 +361,13 @@ void GameViewController::ReversePlayIntro() {
 
 void GameViewController::OnClickBackBtn() { GameManager::Instance()->BackToMain(); }
 
+bool GameViewController::OnBack() {
+  if (successPanel && successPanel->activeInHierarchy()) OnClickSuccessView();
+  else if (losePanel && losePanel->activeInHierarchy()) OnClickLoseView();
+  else OnClickBackBtn();
+  return true;
+}
+
 void GameViewController::OnClickBtnA() {
   if (onClickBtnDelegate[0]) onClickBtnDelegate[0]();
 }

@@ -8,6 +8,7 @@
 #include "data/game_manager.h"
 #include "data/level_id.h"
 #include "engine/anim/tweens.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -23,6 +24,7 @@
 #include "hub/object_number.h"
 #include "hub/page.h"
 #include "sdk/pelagor_analytics.h"
+#include "widgets/alert_view_controller.h"
 #include "widgets/setup_view_controller.h"
 #include "widgets/sounds.h"
 #include "widgets/transition_canvas.h"
@@ -39,6 +41,7 @@ constexpr const char* kScrollTweenId = "MainMapScroll";
 constexpr const char* kNotThereYet = "敬请期待";
 constexpr const char* kPlayFirstLevel = "玩过第一关后解锁";
 constexpr const char* kLevelLocked = "关卡未解锁";
+constexpr const char* kQuitQuestion = "退出游戏？";
 constexpr double kSettleSeconds = 0.8;
 
 GameManager& game() { return *GameManager::Instance(); }
@@ -294,6 +297,13 @@ void MainViewController::OnClickStartBtn() {
 void MainViewController::StartNewestLevel() {
   m_CurrentPage = -1;
   GameManager::Instance()->StarGameByLevel(GameManager::Instance()->CurrentProgress());
+}
+
+bool MainViewController::OnBack() {
+  AlertViewController* alert = AlertViewController::ShowWithText(kQuitQuestion);
+  alert->onClickYesCallback = [] { engine::Engine::Instance().RequestQuit(0); };
+  alert->onClickNoCallback = nullptr;
+  return true;
 }
 
 void MainViewController::OnClickSetup() {

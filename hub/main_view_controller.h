@@ -60,6 +60,9 @@ class MainViewController : public ViewController {
   // Started, shown for a moment, not scrolling: what a player would wait for before a tap.
   bool isSettled() const;
 
+  // The back key on the map (nothing over it): asks "退出游戏？"; yes ends the game.
+  bool OnBack() override;
+
   void Start() override;
 
  private:

@@ -10,6 +10,8 @@ class LoseViewController : public ViewController {
  public:
   void OnClickContinue();
   void OnClickAdBtn();
+  // The back key continues: the only way back to the map that needs no video.
+  bool OnBack() override;
 
   bool isLeaving() const { return m_Leaving; }
 

@@ -287,6 +287,14 @@ void WinViewController::OnClickContinue() {
 
 void WinViewController::OnClickBackBtn() { OnClickContinue(); }
 
+bool WinViewController::OnBack() {
+  if (m_Leaving) return true;
+  if (m_BonusClaimed) OnClickPostContinue();
+  else if (backBtn && backBtn->activeInHierarchy()) OnClickBackBtn();
+  else if (aContinueBtn && aContinueBtn->activeInHierarchy()) OnClickContinue();
+  return true;
+}
+
 void WinViewController::OnClickPostContinue() {
   if (m_Leaving) return;
   m_Leaving = true;

@@ -67,6 +67,9 @@ class WinViewController : public ViewController {
   void OnClickBackBtn();
   void OnClickContinue();
   void OnClickPostContinue();
+  // The back key takes the way on that the screen offers now (the back button, continue
+  // after a claim or after the countdown); during the countdown it waits.
+  bool OnBack() override;
 
   // ---- what tests and the demo bot read ----
   const std::optional<GameSuccessData>& gameSuccessData() const { return m_GameSuccessData; }

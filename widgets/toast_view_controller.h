@@ -32,6 +32,8 @@ class ToastViewController : public ViewController, public engine::PointerClickHa
   // A tap: hides at once, unless the toast is already fading out.
   void OnClick();
   void OnPointerClick(engine::PointerEventData&) override { OnClick(); }
+  // A toast goes by itself: back is for the screen under it.
+  bool OnBack() override { return false; }
 
   // The tag of this toast's fade-out tween.
   engine::TweenId HideTweenId() const;
