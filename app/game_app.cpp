@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/storage/settings_store.h"
 #include "sdk/pelagor_simulated_backend.h"
 
@@ -58,6 +59,14 @@ int RunGame(int argc, char** argv) {
   options.startScene = cl.startScene;
   BootGame(options);
   auto& engine = engine::Engine::Instance();
+  // After the boot, so these handlers replace SDL's (which only queue a window close).
+  engine::platform::InstallQuitSignalHandlers();
+  engine.AddSystem(engine::FramePhase::PlatformEvents, "quit-signals", [] {
+    int sig = engine::platform::PendingQuitSignal();
+    if (sig == 0 || engine::Engine::Instance().quitRequested()) return;
+    engine::log::Info("Quit requested by signal {}: the run ends with this frame", sig);
+    engine::Engine::Instance().RequestQuit(128 + sig);  // the shell's usual code: 130, 143
+  });
   if (!cl.screenshotsDir.empty()) ScreenshotRecorder::Start(cl.screenshotsDir);
   if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated");
   if (cl.exitAfterLevel > 0) {
