@@ -2,6 +2,7 @@
 
 #include "app/app_description.h"
 #include "app/command_line.h"
+#include "app/data_folder_claim.h"
 #include "app/game_boot.h"
 #include "base/autoplay.h"
 #include "base/scene_type.h"
@@ -26,7 +27,13 @@ namespace {
 int printSettings(const CommandLine& cl) {
   if (!cl.dataDir.empty()) engine::platform::SetPersistentDataPath(cl.dataDir);
   engine::log::SetConsoleEnabled(false);
-  auto store = engine::SettingsStore::Open(engine::platform::PersistentDataPath() / "settings.db");
+  std::filesystem::path folder = engine::platform::PersistentDataPath();
+  if (folder.empty()) {
+    std::cerr << "chatgame: no data folder: neither XDG_DATA_HOME nor HOME is set; use --data-dir DIR\n";
+    return kExitNoDataFolder;
+  }
+  // Reading beside a running game is fine: the store is SQLite in WAL mode.
+  auto store = engine::SettingsStore::Open(folder / "settings.db");
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (auto& entry : store->All())
     std::visit([&](auto& v) { out[entry.key] = v; }, entry.value);
@@ -49,6 +56,9 @@ int RunGame(int argc, char** argv) {
     return 0;
   }
   if (cl.printSettings) return printSettings(cl);
+
+  DataFolderClaim claim = ClaimDataFolder(cl.dataDir, !cl.headless);
+  if (claim.exitCode != 0) return claim.exitCode;
 
   PelagorSimulatedBackend::InstallForAdsOption(cl.ads);  // before the SDK starts in BootGame
   BootOptions options;

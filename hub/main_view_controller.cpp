@@ -23,6 +23,7 @@
 #include "hub/mask_component.h"
 #include "hub/object_number.h"
 #include "hub/page.h"
+#include "hub/storage_notice.h"
 #include "sdk/pelagor_analytics.h"
 #include "widgets/alert_view_controller.h"
 #include "widgets/setup_view_controller.h"
@@ -120,6 +121,7 @@ void MainViewController::Start() {
   }
 
   PlaceAvatarBubble();
+  storage_notice::ShowOnceIfNotSaving();
 }
 
 void MainViewController::SetUpIcons() {

@@ -1,5 +1,6 @@
 // The built game as a whole process: polite signals end a run cleanly with the store
-// closed.
+// closed; one game per data folder; where the data folder is, and what happens when there
+// is none or it cannot be written.
 #include "tests/support/game_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -8,6 +9,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -35,8 +37,8 @@ TEST(GameProcess, SigtermAndSigintEndAHeadlessRunCleanly) {
     SCOPED_TRACE(c.sig);
     testing_support::TempDir data;
     // The map with nobody playing: a run that would never end by itself.
-    GameProcess game({"--headless", "--data-dir", data.path().string(), "--start-scene", "1"},
-                     data.path() / "out.txt");
+    GameProcess game({.args = {"--headless", "--data-dir", data.path().string(), "--start-scene", "1"},
+                      .log = data.path() / "out.txt"});
     ASSERT_TRUE(game.WaitForFile(data.path() / "settings.db"));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // well into the scene
     ASSERT_TRUE(game.running());
@@ -49,6 +51,70 @@ TEST(GameProcess, SigtermAndSigintEndAHeadlessRunCleanly) {
     ASSERT_TRUE(settings.is_object());
     EXPECT_EQ(settings["CurrentProgress"], 1);
   }
+}
+
+TEST(GameProcess, ASecondGameOnTheSameDataFolderIsRefusedWithoutTouchingTheStore) {
+  testing_support::TempDir data;
+  const std::string dir = data.path().string();
+  GameProcess first({.args = {"--headless", "--data-dir", dir, "--start-scene", "1"}, .log = data.path() / "first.txt"});
+  // Settled on the map: its start has written the check-in state, the last write it makes.
+  nlohmann::json before;
+  for (int i = 0; i < 600 && first.running(); ++i) {
+    before = PrintedSettings(data.path());
+    if (before.is_object() && before.contains("CheckInCount")) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(before.contains("CheckInCount"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  before = PrintedSettings(data.path());
+  ASSERT_TRUE(before.is_object());
+
+  testing_support::TempDir other;
+  GameProcess second({.args = {"--headless", "--data-dir", dir, "--autoplay=1"}, .log = other.path() / "second.txt"});
+  EXPECT_EQ(second.Wait(std::chrono::seconds(30)), 3);
+  std::string said = testing_support::ReadFile(other.path() / "second.txt");
+  EXPECT_NE(said.find("another chatgame is already running on the data folder " + dir), std::string::npos) << said;
+  nlohmann::json after = PrintedSettings(data.path());
+  EXPECT_TRUE(after == before) << "the refused game wrote to the store: " << before.dump() << " then " << after.dump();
+  EXPECT_EQ(said.find("Settings store"), std::string::npos) << "the refused game opened the store";
+
+  EXPECT_TRUE(first.running());
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(std::chrono::seconds(30)), 143);
+  // Once the first has gone, the folder is free again.
+  GameProcess third({.args = {"--headless", "--data-dir", dir, "--frames", "2"}});
+  EXPECT_EQ(third.Wait(std::chrono::seconds(30)), 0);
+}
+
+TEST(GameProcess, TheDataFolderFollowsXdgAndWithNeitherVariableTheGameRefuses) {
+  testing_support::TempDir cwd, out;
+  // Neither XDG_DATA_HOME nor HOME: a clear refusal, and nothing written where it started.
+  GameProcess nowhere({.args = {"--headless", "--frames", "2"}, .log = out.path() / "nowhere.txt",
+                       .environment = {"HOME", "XDG_DATA_HOME"}, .workingDir = cwd.path()});
+  EXPECT_EQ(nowhere.Wait(std::chrono::seconds(30)), 2);
+  std::string said = testing_support::ReadFile(out.path() / "nowhere.txt");
+  EXPECT_NE(said.find("neither XDG_DATA_HOME nor HOME is set"), std::string::npos) << said;
+  EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
+
+  // XDG_DATA_HOME alone is enough.
+  GameProcess xdg({.args = {"--headless", "--frames", "2"},
+                   .environment = {"HOME", "XDG_DATA_HOME=" + (out.path() / "xdg").string()},
+                   .workingDir = cwd.path()});
+  EXPECT_EQ(xdg.Wait(std::chrono::seconds(30)), 0);
+  EXPECT_TRUE(std::filesystem::exists(out.path() / "xdg" / "chatgame" / "settings.db"));
+  EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
+}
+
+TEST(GameProcess, AnUnwritableHomeStillPlaysAndTellsThePlayerOnTheMap) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "a-file") << "x";
+  // A home under a file: no folder can be made there, for root too.
+  GameProcess game({.args = {"--headless", "--start-scene", "1", "--frames", "60"}, .log = dir.path() / "out.txt",
+                    .environment = {"XDG_DATA_HOME", "HOME=" + (dir.path() / "a-file" / "home").string()}});
+  EXPECT_EQ(game.Wait(std::chrono::seconds(30)), 0);
+  std::string said = testing_support::ReadFile(dir.path() / "out.txt");
+  EXPECT_NE(said.find("keeps its settings in memory only"), std::string::npos) << said;
+  EXPECT_NE(said.find("the player is told that progress is not being saved"), std::string::npos) << said;
 }
 
 }  // namespace

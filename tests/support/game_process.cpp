@@ -16,12 +16,15 @@ namespace testing_support {
 
 std::string GameProcess::Binary() { return std::string(CHATGAME_BINARY_DIR) + "/chatgame"; }
 
-GameProcess::GameProcess(std::vector<std::string> args, std::filesystem::path log, std::vector<std::string> environment) {
+GameProcess::GameProcess(Options options) {
+  std::vector<std::string>& args = options.args;
+  const std::filesystem::path& log = options.log;
+  const std::string workingDir = options.workingDir.string();
   // Everything the child needs is made here: between fork and exec only plain calls.
   std::string binary = Binary();
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  for (const std::string& change : environment) {
+  for (const std::string& change : options.environment) {
     auto eq = change.find('=');
     std::string name = change.substr(0, eq);
     std::erase_if(env, [&](const std::string& e) { return e.compare(0, name.size() + 1, name + "=") == 0; });
@@ -44,6 +47,7 @@ GameProcess::GameProcess(std::vector<std::string> args, std::filesystem::path lo
     ::dup2(fd, STDOUT_FILENO);  // dup2 clears close-on-exec on the copies
     ::dup2(fd, STDERR_FILENO);
   }
+  if (!workingDir.empty() && ::chdir(workingDir.c_str()) != 0) ::_exit(126);
   ::execve(binary.c_str(), argv.data(), envp.data());
   ::_exit(127);
 }

@@ -1,7 +1,7 @@
 // The built game as a child process, for tests of what only a whole process shows:
 // signals, exit codes, two instances on one data folder.
 //
-//   testing_support::GameProcess game({"--headless", "--data-dir", dir});
+//   testing_support::GameProcess game({.args = {"--headless", "--data-dir", dir}});
 //   game.WaitForFile(dir / "settings.db");
 //   game.Signal(SIGTERM);
 //   EXPECT_EQ(game.Wait(), 143);
@@ -18,10 +18,14 @@ namespace testing_support {
 
 class GameProcess {
  public:
-  // Starts <build>/chatgame with `args`; its output goes to `log` (empty: discarded).
-  // `environment` entries ("NAME=value", or "NAME" to unset) change the child's own.
-  explicit GameProcess(std::vector<std::string> args, std::filesystem::path log = {},
-                       std::vector<std::string> environment = {});
+  struct Options {
+    std::vector<std::string> args{};
+    std::filesystem::path log{};             // stdout and stderr; empty: discarded
+    std::vector<std::string> environment{};  // "NAME=value", or "NAME" to unset
+    std::filesystem::path workingDir{};      // empty: this process's
+  };
+  // Starts <build>/chatgame.
+  explicit GameProcess(Options options);
   ~GameProcess();  // kills a child still running
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
