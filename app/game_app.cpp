@@ -3,6 +3,7 @@
 #include "app/app_description.h"
 #include "app/command_line.h"
 #include "app/data_folder_claim.h"
+#include "app/exit_after_level.h"
 #include "app/game_boot.h"
 #include "base/autoplay.h"
 #include "base/scene_type.h"
@@ -60,7 +61,7 @@ int RunGame(int argc, char** argv) {
   DataFolderClaim claim = ClaimDataFolder(cl.dataDir, !cl.headless);
   if (claim.exitCode != 0) return claim.exitCode;
 
-  PelagorSimulatedBackend::InstallForAdsOption(cl.ads);  // before the SDK starts in BootGame
+  bool adsSimulated = PelagorSimulatedBackend::InstallForAdsOption(cl.ads);  // before the SDK starts in BootGame
   BootOptions options;
   options.headless = cl.headless;
   options.fixedClock = cl.headless;
@@ -78,16 +79,8 @@ int RunGame(int argc, char** argv) {
     engine::Engine::Instance().RequestQuit(128 + sig);  // the shell's usual code: 130, 143
   });
   if (!cl.screenshotsDir.empty()) ScreenshotRecorder::Start(cl.screenshotsDir);
-  if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated");
-  if (cl.exitAfterLevel > 0) {
-    // Progress is stored the moment a level is won; the run ends once the player is back
-    // on the map after that, so the last level is seen to its end like the others.
-    int last = cl.exitAfterLevel;
-    engine.AddSystem(engine::FramePhase::EndOfFrame, "exit-after-level", [last] {
-      bool onMap = engine::SceneManager::GetActiveScene().buildIndex() == int(SceneType::Main);
-      if (onMap && engine::Settings().GetInt("CurrentProgress") > last) engine::Engine::Instance().RequestQuit(0);
-    });
-  }
+  if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, adsSimulated);
+  if (cl.exitAfterLevel > 0) InstallExitAfterLevel(cl.exitAfterLevel);
   engine.Run(cl.frames);
   int code = engine.exitCode();
   ShutdownGame();

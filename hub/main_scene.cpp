@@ -3,6 +3,7 @@
 #include "base/view_manager.h"
 #include "engine/core/game_object.h"
 #include "hub/main_view_controller.h"
+#include "hub/story_end_view_controller.h"
 #include "widgets/common_screens.h"
 #include "widgets/setup_view_controller.h"
 #include "widgets/ui_kit.h"
@@ -25,6 +26,7 @@ void AddMainSceneScreen(MainSceneScreenBuilder builder) { screenBuilders().push_
 void BuildMainScene(engine::Scene&) {
   auto* canvas = kit::CreateSceneCanvas();
   BuildMainViewController(canvas);
+  BuildStoryEndView(canvas);
   for (auto& build : screenBuilders())
     if (build) build(canvas);
   BuildSetupView(canvas);

@@ -24,6 +24,7 @@
 #include "hub/object_number.h"
 #include "hub/page.h"
 #include "hub/storage_notice.h"
+#include "hub/story_end_view_controller.h"
 #include "sdk/pelagor_analytics.h"
 #include "widgets/alert_view_controller.h"
 #include "widgets/setup_view_controller.h"
@@ -122,6 +123,12 @@ void MainViewController::Start() {
 
   PlaceAvatarBubble();
   storage_notice::ShowOnceIfNotSaving();
+
+  // The win that told the story to its end: say so once the fade has gone.
+  if (game().IsStoryJustCompleted) {
+    game().IsStoryJustCompleted = false;
+    Utils::DelayToExecute(StoryEndViewController::kShowDelay, [] { ViewManager::Push<StoryEndViewController>(); });
+  }
 }
 
 void MainViewController::SetUpIcons() {
@@ -244,6 +251,11 @@ void MainViewController::HandlePosition(bool animate) {
   }
 }
 
+void MainViewController::ShowPage(int page) {
+  m_CurrentPage = page;
+  HandlePosition(true);
+}
+
 void MainViewController::OnClickLeftArrow() {
   if (m_CurrentPage > 0) --m_CurrentPage;
   HandlePosition(true);
@@ -285,6 +297,12 @@ void MainViewController::OnClickCalCell(MapIconComponent* icon) {
 }
 
 void MainViewController::OnClickStartBtn() {
+  // Nothing new left to play: rather than the last level over and over, the card that
+  // says the story is complete and offers what is left.
+  if (game().IsStoryCompleted()) {
+    ViewManager::Push<StoryEndViewController>();
+    return;
+  }
   auto [isMiniGame, scene] = game().IsCurrentGameAMiniGame();
   auto& playSlotMachine = MainMapLinks::Get().playSlotMachine;
   if (!isMiniGame || !playSlotMachine) {

@@ -55,6 +55,8 @@ class MainViewController : public ViewController {
   void OnScrollViewEndDrag(const engine::PointerEventData& e);
 
   void HandlePosition(bool animate = true);
+  // Scrolls to page `page` (clamped), as the arrows do.
+  void ShowPage(int page);
   int pageCount() const;
   MapIconComponent* currentMapIcon() const { return m_CurrentMapIcon.get(); }
   // Started, shown for a moment, not scrolling: what a player would wait for before a tap.

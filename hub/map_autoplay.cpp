@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "hub/main_view_controller.h"
+#include "hub/story_end_view_controller.h"
 
 namespace chatgame {
 
@@ -17,6 +18,7 @@ void RegisterMapAutoplay() {
     if (!views || views->m_CurrentView.get() != map) return;
     if (engine::Transform* start = map->transform()->Find("Bottom/StartBtn")) bot.Tap(start->gameObject());
   });
+  RegisterStoryEndAutoplay();
 }
 
 }  // namespace chatgame
