@@ -238,7 +238,7 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
   icon->questionSprite = resources->GetSprite("map_icon_question");
   icon->numberText = number;
   icon->numberBadge = badge->gameObject();
-  icon->highlightTextColor = style::kCharm;
+  icon->highlightTextColor = style::kCurrentLevelNumber;
   icon->finishedTextColor = style::kFinishedLevelNumber;
   icon->classIcon = classIcon->gameObject();
   icon->questionMark = question->gameObject();

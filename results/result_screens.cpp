@@ -22,12 +22,12 @@ void AddResultScreens(engine::RectTransform* canvas) {
 void RegisterResultScreens() { RegisterResultsAutoplay(); }
 
 engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name, std::string_view label,
-                                 engine::Vec2 at, engine::Color textColor, float width) {
+                                 engine::Vec2 at, engine::Color textColor, float width, kit::Weight weight) {
   auto* node = kit::Node(parent, name);
   kit::Place(node, {0.5f, 0.5f}, at, {width, 96});
   kit::AddImage(node, style::kPill, style::kBackground);
   auto* button = node->gameObject()->AddComponent<engine::Button>();
-  kit::Label(node, "Text", label, 36, textColor);
+  kit::Label(node, "Text", label, 36, textColor)->SetBold(weight == kit::Weight::Bold);
   return button;
 }
 

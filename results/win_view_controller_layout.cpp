@@ -53,7 +53,7 @@ std::pair<engine::Image*, engine::Image*> progressPicture(RectTransform* parent,
 }
 
 engine::Button* towardButton(RectTransform* panel, WinViewController* view, float y) {
-  engine::Button* toward = ResultLinkButton(panel, "TowardBtn", "去看看", {0, y}, style::kPrimary, 260);
+  engine::Button* toward = ResultLinkButton(panel, "TowardBtn", "去看看", {0, y}, style::kRoseText, 260, kit::Weight::Bold);
   kit::BindClick(toward, view, &WinViewController::OnClickTowardBtn);
   return toward;
 }
@@ -167,7 +167,7 @@ void buildDial(RectTransform* parent, WinViewController& view, Vec2 hub) {
     float r = (kDialRadius + kDialInner) / 2 + 40;
     Vec2 at{-r * std::sin(mid), r * std::cos(mid)};
     bool top = i == 2;
-    kit::TextAt(dial, "Label", std::string("×") + kSegmentNames[i], top ? 46 : 36, top ? Color::White() : style::kPrimary,
+    kit::TextAt(dial, "Label", std::string("×") + kSegmentNames[i], top ? 46 : 36, top ? Color::White() : style::kDialLabel,
                 at, {120, 80}, kit::Weight::Bold);
   }
 
@@ -202,7 +202,7 @@ void buildRewardLayout(RectTransform* card, WinViewController& view) {
   kit::Place(amount, {0.5f, 0.5f}, {0, -85}, {360, 140});
   auto* amountHeart = kit::ImageNode(amount, "Heart", "charm_heart", Color::White());
   kit::Place(amountHeart->rectTransform(), {0.5f, 0.5f}, {-70, 0}, {76, 76});
-  view.loveAmountText = kit::TextAt(amount, "LoveAmountText", "20", 72, style::kCharm, {40, 0}, {200, 140}, kit::Weight::Bold);
+  view.loveAmountText = kit::TextAt(amount, "LoveAmountText", "20", 72, style::kCharmText, {40, 0}, {200, 140}, kit::Weight::Bold);
   engine::Button* ad = kit::PrimaryButton(pre, "AdBtn", "看视频领取", {640, 140});
   kit::Place(ad->transform(), {0.5f, 0.5f}, {0, -205});
   auto* adIcon = kit::ImageNode(ad->transform(), "VideoIcon", "icon_video", Color::White());
@@ -218,7 +218,7 @@ void buildRewardLayout(RectTransform* card, WinViewController& view) {
   kit::Place(glow->rectTransform(), {0.5f, 0.5f}, {0, 200}, {220, 220});
   auto* heart = kit::ImageNode(post, "Heart", "charm_heart", Color::White());
   kit::Place(heart->rectTransform(), {0.5f, 0.5f}, {0, 200}, {140, 140});
-  view.upperLoveAmountText = kit::TextAt(post, "UpperLoveAmountText", "+0", 110, style::kCharm, {0, 10}, {600, 210}, kit::Weight::Bold);
+  view.upperLoveAmountText = kit::TextAt(post, "UpperLoveAmountText", "+0", 110, style::kCharmText, {0, 10}, {600, 210}, kit::Weight::Bold);
   kit::TextAt(post, "Caption", "魅力值已到账", style::kNameSize, style::kSecondaryText, {0, -100}, {600, 70});
   engine::Button* next = kit::PrimaryButton(post, "PostContinueBtn", "继续", {560, 140});
   kit::Place(next->transform(), {0.5f, 0.5f}, {0, -250});
@@ -247,7 +247,7 @@ void buildAlternativeLayout(RectTransform* card, WinViewController& view) {
 
   auto* post = kit::Node(root, "AltPostClaim");
   kit::Fill(post);
-  kit::TextAt(post, "Caption", "领取成功！魅力值 +10", style::kTitleSize, style::kCharm, {0, 120}, {800, 110}, kit::Weight::Bold);
+  kit::TextAt(post, "Caption", "领取成功！魅力值 +10", style::kTitleSize, style::kCharmText, {0, 120}, {800, 110}, kit::Weight::Bold);
   engine::Button* next = kit::PrimaryButton(post, "AltPostContinueBtn", "继续", {560, 140});
   kit::Place(next->transform(), {0.5f, 0.5f}, {0, 0});
   kit::BindClick(next, &view, &WinViewController::OnClickPostContinue);

@@ -156,7 +156,7 @@ engine::Button* PrimaryButton(engine::Transform* parent, std::string name, std::
 }
 
 engine::Button* SecondaryButton(engine::Transform* parent, std::string name, std::string_view label, Vec2 size) {
-  return pillButton(parent, std::move(name), label, size, style::kSecondary, style::kPrimary);
+  return pillButton(parent, std::move(name), label, size, style::kSecondary, style::kRoseText);
 }
 
 engine::Button* IconButton(engine::Transform* parent, std::string name, std::string_view icon, float size,
