@@ -61,6 +61,9 @@ int RunGame(int argc, char** argv) {
   DataFolderClaim claim = ClaimDataFolder(cl.dataDir, !cl.headless);
   if (claim.exitCode != 0) return claim.exitCode;
 
+  // From here on a polite signal ends the run at the end of a frame (before the display
+  // opens, so SDL never takes the signals over).
+  engine::platform::InstallQuitSignalHandlers();
   bool adsSimulated = PelagorSimulatedBackend::InstallForAdsOption(cl.ads);  // before the SDK starts in BootGame
   BootOptions options;
   options.headless = cl.headless;
@@ -70,8 +73,6 @@ int RunGame(int argc, char** argv) {
   options.startScene = cl.startScene;
   BootGame(options);
   auto& engine = engine::Engine::Instance();
-  // After the boot, so these handlers replace SDL's (which only queue a window close).
-  engine::platform::InstallQuitSignalHandlers();
   engine.AddSystem(engine::FramePhase::PlatformEvents, "quit-signals", [] {
     int sig = engine::platform::PendingQuitSignal();
     if (sig == 0 || engine::Engine::Instance().quitRequested()) return;

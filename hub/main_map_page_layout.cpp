@@ -11,6 +11,7 @@
 #include "hub/mask_component.h"
 #include "hub/page.h"
 #include "widgets/pill_look.h"
+#include "widgets/sfx_kit.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
@@ -207,6 +208,7 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
   face->SetNativeSize();
   auto* button = face->gameObject()->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
+  kit::MakeSfxButton(button);
 
   auto* classIcon = kit::ImageNode(root, "ClassIcon", "");
   classIcon->rectTransform()->SetSizeDelta({120, 120});

@@ -9,6 +9,7 @@
 #include "results/win_view_controller.h"
 #include "widgets/charm_view.h"
 #include "widgets/common_screens.h"
+#include "widgets/sfx_kit.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
@@ -28,7 +29,7 @@ engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name
   kit::AddImage(node, style::kPill, style::kBackground);
   auto* button = node->gameObject()->AddComponent<engine::Button>();
   kit::Label(node, "Text", label, 36, textColor)->SetBold(weight == kit::Weight::Bold);
-  return button;
+  return kit::MakeSfxButton(button);
 }
 
 void AddCharmCounter(engine::RectTransform* screen) {

@@ -2,6 +2,7 @@
 
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
+#include "widgets/sfx_kit.h"
 #include "widgets/style.h"
 
 namespace chatgame::kit {
@@ -147,7 +148,7 @@ engine::Button* pillButton(engine::Transform* parent, std::string name, std::str
   text->SetBestFit(true);
   text->SetBestFitRange(style::kButtonMinSize, style::kButtonMaxSize);
   text->SetBold(true);
-  return button;
+  return MakeSfxButton(button);
 }
 }  // namespace
 
@@ -169,7 +170,7 @@ engine::Button* IconButton(engine::Transform* parent, std::string name, std::str
   auto* glyph = ImageNode(rect, "Icon", icon, iconColor);
   Fill(glyph->rectTransform(), size * 0.18f);
   glyph->raycastTarget = false;
-  return button;
+  return MakeSfxButton(button);
 }
 
 RectTransform* Card(engine::Transform* parent, std::string name, Vec2 size) {

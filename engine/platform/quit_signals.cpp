@@ -1,5 +1,7 @@
 #include "engine/platform/quit_signals.h"
 
+#include <SDL.h>
+
 #include <csignal>
 
 namespace engine::platform {
@@ -22,6 +24,9 @@ extern "C" void onQuitSignal(int sig) {
 }  // namespace
 
 void InstallQuitSignalHandlers() {
+  // SDL would put its own in when it starts, turning the signal into a window-close event
+  // that a headless run never reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   struct sigaction action {};
   action.sa_handler = onQuitSignal;
   sigemptyset(&action.sa_mask);

@@ -9,7 +9,8 @@
 
 namespace engine::platform {
 
-// Replaces whatever handled the two signals before (SDL's own included). Idempotent.
+// Replaces whatever handled the two signals before, and keeps SDL from installing its own
+// when it starts. Call before the display opens. Idempotent.
 void InstallQuitSignalHandlers();
 // The signal that asked to quit (SIGINT or SIGTERM), or 0.
 int PendingQuitSignal();

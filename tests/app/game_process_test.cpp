@@ -39,8 +39,11 @@ TEST(GameProcess, SigtermAndSigintEndAHeadlessRunCleanly) {
     // The map with nobody playing: a run that would never end by itself.
     GameProcess game({.args = {"--headless", "--data-dir", data.path().string(), "--start-scene", "1"},
                       .log = data.path() / "out.txt"});
-    ASSERT_TRUE(game.WaitForFile(data.path() / "settings.db"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // well into the scene
+    // Well into the scene: the map has started.
+    auto onMap = [&] { return testing_support::ReadFile(data.path() / "out.txt").find("# WARNING: Tmp") != std::string::npos; };
+    for (int i = 0; i < 3000 && game.running() && !onMap(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(onMap());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_TRUE(game.running());
     game.Signal(c.sig);
     EXPECT_EQ(game.Wait(std::chrono::seconds(30)), c.code) << testing_support::ReadFile(data.path() / "out.txt");

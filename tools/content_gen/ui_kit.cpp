@@ -163,6 +163,8 @@ const std::vector<UiSprite> kTable{
     {"icon_calendar", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_calendar"); }},
     {"icon_music", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_music"); }},
     {"icon_sound", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_sound"); }},
+    {"icon_music_off", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_music_off"); }},
+    {"icon_sound_off", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_sound_off"); }},
     {"icon_arrow_left", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_arrow_left"); }},
     {"icon_arrow_right", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_arrow_right"); }},
     {"icon_photo", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_photo"); }},
