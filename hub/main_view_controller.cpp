@@ -165,9 +165,9 @@ void MainViewController::SetUpIcons() {
     icon->UpdateUI(isQuestion);
     icon->SetText(std::to_string(storyCount));
     if (icon->button) {
+      // Added to what the button does already (its click sound): the map starts once a scene.
       engine::Ref<MapIconComponent> ref(icon);
-      icon->button->onClick.Clear();
-      icon->button->onClick.Subscribe([this, ref] {
+      icon->button->onClick.Subscribe(this, [this, ref] {
         if (ref) OnClickCalCell(ref.get());
       });
     }
