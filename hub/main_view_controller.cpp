@@ -18,6 +18,7 @@
 #include "engine/ui/ui.h"
 #include "hub/hub_toast.h"
 #include "hub/main_map_links.h"
+#include "hub/main_map_page_layout.h"
 #include "hub/map_bubble.h"
 #include "hub/map_icon_component.h"
 #include "hub/mask_component.h"
@@ -182,6 +183,17 @@ void MainViewController::SetUpCovers() {
   const int progress = game().CurrentProgress();
   for (MaskComponent* cover : covers)
     if (ObjectNumber(cover->gameObject()) <= progress) cover->gameObject()->SetActive(false);
+  // Two banks still shown one above the other on a page are one cloud.
+  for (MaskComponent* upper : covers) {
+    if (!upper->gameObject()->activeSelf()) continue;
+    auto* upperRect = static_cast<engine::RectTransform*>(upper->transform());
+    bool below = std::any_of(covers.begin(), covers.end(), [&](MaskComponent* other) {
+      auto* rect = static_cast<engine::RectTransform*>(other->transform());
+      return other != upper && other->gameObject()->activeSelf() &&
+             other->transform()->parent() == upper->transform()->parent() && rect->anchorMin().y < upperRect->anchorMin().y;
+    });
+    JoinCoverWithTheOneBelow(upper->gameObject(), below);
+  }
 }
 
 void MainViewController::PlaceAvatarBubble() {
@@ -193,6 +205,9 @@ void MainViewController::PlaceAvatarBubble() {
   }
   avatarBubble->gameObject()->SetActive(true);
   avatarBubble->SetPosition(m_CurrentMapIcon->transform()->position());
+  // Toward the middle of the page, where the road leaves room between the levels.
+  auto* icon = static_cast<engine::RectTransform*>(m_CurrentMapIcon->transform());
+  PlaceAvatarBubbleBeside(avatarBubble.get(), icon->anchorMin().x < 0.5f);
   MapBubble::UpdateAll();
 }
 
@@ -215,6 +230,7 @@ void MainViewController::HandlePosition(bool animate) {
   };
   setInteractive(collectionBtnLeft.get(), odd);
   setInteractive(collectionBtnRight.get(), !odd);
+  PlaceBarColumns(*this, odd);
   engine::ScrollRect* scroll = scrollRect.get();
   if (scroll) scroll->StopMovement();
 

@@ -32,6 +32,10 @@ class MainViewController : public ViewController {
   engine::Ref<engine::RectTransform> avatarBubble;  // carries a MapBubble
   engine::Ref<engine::GameObject> hint;
   engine::Ref<engine::Text> hintText;
+  // The friends and test columns of the bottom bar: each half of the bar spreads what it
+  // shows on a page (PlaceBarColumns), so the side without the collection has no gap.
+  engine::Ref<engine::RectTransform> friendColumn;
+  engine::Ref<engine::RectTransform> testColumn;
 
   // Class-wide, for the whole run. -1: work the page out from progress at the next start.
   static inline int m_CurrentPage = -1;
@@ -82,5 +86,10 @@ class MainViewController : public ViewController {
 
 // Builds the map screen under `canvas` (hidden until pushed) and wires it.
 MainViewController* BuildMainViewController(engine::RectTransform* canvas);
+// Spreads the bottom bar's columns for a page: the collection on the left (odd pages) or on
+// the right (even pages), and the friends and test buttons over what is left of each half.
+void PlaceBarColumns(MainViewController& view, bool oddPage);
+// Puts the avatar bubble on the level's right or left, its tail toward the level.
+void PlaceAvatarBubbleBeside(engine::RectTransform* bubbleRoot, bool onTheRight);
 
 }  // namespace chatgame

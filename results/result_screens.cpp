@@ -33,8 +33,9 @@ engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name
 }
 
 void AddCharmCounter(engine::RectTransform* screen) {
+  // Just under the chat's title bar, beside its skip icon rather than on it.
   CharmView* counter = BuildCharmView(screen);
-  kit::Place(counter->transform(), {1, 1}, {-style::kSafeMargin, -style::kSafeMargin - 44});
+  kit::Place(counter->transform(), {1, 1}, {-style::kSafeMargin, -style::kTitleBarHeight - style::kSpace2});
 }
 
 void BuildResultsScene(engine::Scene&) {

@@ -27,7 +27,7 @@ engine::Image* buildSwitch(engine::RectTransform* panel, const char* name, const
                            SetupViewController::SwitchIcon& iconOut) {
   auto* rect = kit::Node(panel, name);
   kit::Place(rect, {0.5f, 0.5f}, {x, -10}, {kSwitchSize, kSwitchSize});
-  auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadow, style::kPillShadow);
+  auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadowRound, style::kPillShadow);
   kit::Fill(shadow->rectTransform(), -14);
   shadow->rectTransform()->SetAnchoredPosition({0, -10});
   shadow->raycastTarget = false;

@@ -160,5 +160,6 @@ constexpr const char* kCircle = "ui_circle";
 constexpr const char* kBubbleLeft = "ui_bubble_left";
 constexpr const char* kBubbleRight = "ui_bubble_right";
 constexpr const char* kShadow = "ui_shadow";
+constexpr const char* kShadowRound = "ui_shadow_round";  // under round buttons
 
 }  // namespace chatgame::style

@@ -28,12 +28,13 @@ class ToastFitter : public engine::ContentSizeFitter {
   }
 };
 
-// The pill sprite with its ends scaled to a one-line toast's half height; taller toasts
-// keep the same generous corners.
+// The pill sprite with its ends scaled to a one-line toast's half height (a hair less, so
+// the upper and lower corners never meet on a pixel seam that the dark pill would show);
+// taller toasts keep the same generous corners.
 std::shared_ptr<engine::Sprite> pillSprite(float oneLine) {
   auto pill = ResourceManager::Instance()->GetSprite(style::kPill);
-  if (!pill || pill->border().empty() || oneLine <= 0) return pill;
-  float ppu = 100.0f * pill->border().top / (oneLine * 0.5f);
+  if (!pill || pill->border().empty() || oneLine <= 4) return pill;
+  float ppu = 100.0f * pill->border().top / (oneLine * 0.5f - 2);
   return engine::Sprite::Create(pill->texture(), pill->rect(), pill->pivot(), ppu, pill->border(), pill->name());
 }
 
@@ -48,7 +49,7 @@ ToastViewController* ToastViewController::Build(engine::RectTransform* canvas) {
   group->alpha = 0;
 
   engine::RectTransform* pill = kit::Node(screen, "Pill");
-  pill->SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});
+  pill->SetAnchors({0.5f, ToastViewController::kDefaultAnchorY}, {0.5f, ToastViewController::kDefaultAnchorY});
   pill->SetPivot({0.5f, 0.5f});
   pill->SetAnchoredPosition({0, 0});
   auto* face = pill->gameObject()->AddComponent<engine::Image>();
