@@ -2,6 +2,7 @@
 
 #include "base/utils.h"
 #include "chat/game.h"
+#include "data/content_json.h"
 #include "data/remote_settings_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/core/application.h"
@@ -16,30 +17,25 @@
 #include "sdk/pelagor_java_backend.h"
 #include "sdk/pelagor_sdk.h"
 
-#include <charconv>
+#include <optional>
 
 namespace chatgame {
-
-namespace {
-// The text form of a settings value: strings as they are, anything else as JSON.
-std::string textOf(const nlohmann::json& value) {
-  return value.is_string() ? value.get<std::string>() : value.dump();
-}
-}  // namespace
 
 void Main::Init() {
   // 1. The streaming-assets reader: resolving the root once makes a bad --assets visible now.
   engine::log::Info("Streaming assets at {}", engine::assets::StreamingAssetsPath().string());
   // 2. The persistent entry object.
   auto* object = engine::GameObject::Create("Main");
-  object->AddComponent<Main>();
+  Main* main = object->AddComponent<Main>();
   engine::DontDestroyOnLoad(object);
   // 3.
   engine::Time::SetTargetFrameRate(60);
-  // 4. Creates the remote-settings manager in the first scene.
+  // 4. Creates the remote-settings manager, which keeps itself across scenes: a halt that
+  // comes late must still find the level being played.
   RemoteSettingsManager::Instance()->OnRemoteDataReady.Subscribe(&Main::OnRemoteDataReady);
-  // 5. The start-up report runs on the first scene's Utils.
-  Utils::RunRoutine(Utils::RemoteLogging());
+  // 5. The start-up report runs on "Main", not on the loading scene's Utils: a slow answer
+  // would otherwise be cut off when the loading scene ends.
+  main->StartRoutine(Utils::RemoteLogging());
   // 6. The publisher SDK, where there is one (on Android, or the desktop ad simulator).
   if (PelagorForAndroid::IsSDKPlatform()) {
     try {
@@ -58,14 +54,14 @@ void Main::OnEnterScene() { PelagorAnalytics::OnEnterGame(); }
 
 void Main::OnRemoteDataReady(const nlohmann::json& settings) {
   if (!settings.is_object() || !settings.contains("halt")) return;
-  std::string text = textOf(settings["halt"]);
-  int h = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), h);
-  if (error != std::errc() || end != text.data() + text.size()) {
+  std::string text = TextOf(settings["halt"]);
+  std::optional<int> parsed = ParseDecimalInt(text);
+  if (!parsed) {
     // Not a decimal integer: treated as no halt, so a typo on the server never stops play.
     engine::log::Warning("RemoteSettings: halt value is not a decimal integer: {}", text);
     return;
   }
+  int h = *parsed;
   if (h == 1) {
     if (Game* driver = engine::FindObjectOfType<Game>()) engine::Destroy(driver->gameObject());
   }

@@ -10,6 +10,7 @@
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -66,10 +67,12 @@ class Utils : public Singleton<Utils> {
   using DownloadCallback = std::function<void(const engine::WebRequest&)>;
   // Null only when the bytes arrived but are not a picture (never retried).
   using TextureCallback = std::function<void(std::shared_ptr<engine::Texture>)>;
-  // GETs the URL until it succeeds: a stall of 15 s without progress, a network error or
-  // an error status logs "Download file failed: ..., retry in 1 secs." and a fresh routine
-  // starts on `owner` 1 s later. Run it on `owner`: owner->StartRoutine(DownloadFileRoutine(owner, ...)).
-  static engine::Routine DownloadFileRoutine(engine::Component* owner, std::string url, DownloadCallback callback);
+  // GETs the URL until it succeeds: a stall of 15 s without progress, a network error, an
+  // error status or a body over `maxBodyBytes` (0: the engine's limit for a download) logs
+  // "Download file failed: ..., retry in 1 secs." and a fresh routine starts on `owner` 1 s
+  // later. Run it on `owner`: owner->StartRoutine(DownloadFileRoutine(owner, ...)).
+  static engine::Routine DownloadFileRoutine(engine::Component* owner, std::string url, DownloadCallback callback,
+                                             std::uint64_t maxBodyBytes = 0);
   // The same for a picture, retried every 5 s; the callback gets the decoded texture.
   static engine::Routine GetTextureRoutine(engine::Component* owner, std::string url, TextureCallback callback);
   // Loads a picture of the packaged asset folder through a queue that runs one load at a
@@ -93,7 +96,9 @@ class Utils : public Singleton<Utils> {
 
   // ---- start-up report ----
   // Posts "version", "deviceid", "app", "platform" to "/log.php" of the web service once;
-  // the answer is ignored and nothing is retried. Without a service address: one info line.
+  // the answer is ignored and nothing is retried (a post unanswered for 60 s is given up).
+  // Without a service address: one info line. Run it on an object that outlives the
+  // loading scene (Main does), or a slow answer dies with the scene.
   static engine::Routine RemoteLogging();
   // The web service's base address: the stored string "WebServiceBaseUrl", else the
   // environment variable CHATGAME_SERVICE_URL; "" when neither is set (the game runs

@@ -143,10 +143,13 @@ void startQueueHead() {
 
 }  // namespace
 
-engine::Routine Utils::DownloadFileRoutine(engine::Component* owner, std::string url, DownloadCallback callback) {
+engine::Routine Utils::DownloadFileRoutine(engine::Component* owner, std::string url, DownloadCallback callback,
+                                           std::uint64_t maxBodyBytes) {
   engine::Ref<engine::Component> keeper(owner);
   engine::log::Info("#W# Start download file at: " + url);
-  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+  engine::WebRequestOptions options;
+  options.maxBodyBytes = maxBodyBytes;
+  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(url, options);
   bool timedOut = false;
   engine::Routine wait = waitForRequest(*request, timedOut);
   co_await wait;
@@ -156,7 +159,7 @@ engine::Routine Utils::DownloadFileRoutine(engine::Component* owner, std::string
     engine::log::Error("Download file failed: " + failure + ", retry in 1 secs.");
     co_await engine::WaitForSecondsRealtime(kDownloadRetrySeconds);
     if (engine::Component* runner = keeper.get())
-      runner->StartRoutine(DownloadFileRoutine(runner, std::move(url), std::move(callback)));
+      runner->StartRoutine(DownloadFileRoutine(runner, std::move(url), std::move(callback), maxBodyBytes));
     co_return;
   }
   engine::log::Info("#W# Download finished: " + url);

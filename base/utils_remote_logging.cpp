@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 
 namespace chatgame {
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kBaseUrlKey = "WebServiceBaseUrl";
 constexpr const char* kBaseUrlVariable = "CHATGAME_SERVICE_URL";
+constexpr std::uint64_t kReportAnswerMaxBytes = 64 * 1024;
+constexpr double kReportTimeoutSeconds = 60;
 
 // The host part of "scheme://host[:port]/...", lower-cased, without brackets or port.
 std::string hostOf(std::string_view url) {
@@ -75,7 +78,12 @@ engine::Routine Utils::RemoteLogging() {
   form.AddField("deviceid", engine::platform::DeviceId());
   form.AddField("app", engine::platform::PackageId());
   form.AddField("platform", engine::platform::PlatformName());
-  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Post(base + "/log.php", form);
+  // The answer is ignored, so a few kilobytes are plenty; a service that never answers
+  // must not hold a connection open for the whole run.
+  engine::WebRequestOptions options;
+  options.maxBodyBytes = kReportAnswerMaxBytes;
+  options.timeoutSeconds = kReportTimeoutSeconds;
+  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Post(base + "/log.php", form, options);
   engine::WebRequest* pending = request.get();
   auto done = [pending] { return pending->isDone(); };
   co_await engine::WaitUntil(done);

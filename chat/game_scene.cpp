@@ -15,18 +15,22 @@ namespace chatgame {
 
 namespace {
 
-// The chat screen is the scene's base layer, not a screen of the stack: the result screens
-// are opened over it (ViewManager::Open shows a screen only while none is current). It
-// still announces itself like a screen the stack shows.
-class ChatSceneStarter : public engine::Behaviour {
+// A scene's base layer is no screen of the stack: the result screens are opened over it
+// (ViewManager::Open shows a screen only while none is current). It still announces itself
+// like a screen the stack shows.
+class SceneScreenStarter : public engine::Behaviour {
  public:
-  engine::Ref<GameViewController> view;
+  engine::Ref<ViewController> view;
   void Start() override {
     if (view) ViewManager::ScreenShown().Invoke(view.get());
   }
 };
 
 }  // namespace
+
+void AnnounceBaseScreen(ViewController* view, const char* objectName) {
+  engine::GameObject::Create(objectName)->AddComponent<SceneScreenStarter>()->view = view;
+}
 
 void BuildGameScene(engine::Scene&) {
   engine::RectTransform* canvas = kit::CreateSceneCanvas();
@@ -39,7 +43,7 @@ void BuildGameScene(engine::Scene&) {
   AddCommonScreens(canvas);
 
   engine::GameObject::Create("Game")->AddComponent<Game>();
-  engine::GameObject::Create("ChatScene")->AddComponent<ChatSceneStarter>()->view = view;
+  AnnounceBaseScreen(view, "ChatScene");
   // Made last, so that it gathers every screen above when the scene wakes.
   engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
 }

@@ -9,7 +9,13 @@ class Scene;
 
 namespace chatgame {
 
+class ViewController;
+
 // The result screens come in through ResultScreenLinks (chat/result_screen_links.h).
 void BuildGameScene(engine::Scene& scene);
+
+// Announces `view`, the scene's base layer, like a screen the stack shows when the scene
+// starts (screenshots, the demo bot), from an object named `objectName`.
+void AnnounceBaseScreen(ViewController* view, const char* objectName);
 
 }  // namespace chatgame

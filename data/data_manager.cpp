@@ -42,7 +42,13 @@ void DataManager::Create() {
   for (auto& graph : levelFiles)
     if (graph && !FirstNumberIn(graph->name()))
       engine::log::Error("Level graph '{}' has no level id in its name; it is never played", graph->name());
+  for (const auto& f : friendDatas) m_AuthoredFriendProgress.emplace_back(f.id, f.progress);
   ApplyStoredFriendProgress();
+}
+
+void DataManager::ResetFriendProgress() {
+  for (const auto& [id, progress] : m_AuthoredFriendProgress)
+    if (FriendData* f = GetFriendDataByID(id)) f->progress = progress;
 }
 
 void DataManager::ApplyStoredFriendProgress() {

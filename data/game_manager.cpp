@@ -38,12 +38,24 @@ void GameManager::Awake() {
   if (RegisteredInstance() != this) return;  // a second one neither registers nor persists
   engine::DontDestroyOnLoad(gameObject());
   engine::Time::SetTargetFrameRate(60);
+  WriteFirstRunDefaults();
+}
+
+void GameManager::WriteFirstRunDefaults() {
   if (CurrentProgress() == 0) {
     SetCharm(100);
     SetCurrentProgress(1);
   }
   UnlockWallpaper(0);
   UnlockAvatar(0);
+}
+
+void GameManager::OnSaveCleared() {
+  prevGameType = GameplayType::Default;
+  IsNewFriendJustUnlocked = false;
+  levelOutcome = {};
+  m_CurrentLevelData = freshLevelData();
+  WriteFirstRunDefaults();
 }
 
 // ---- store properties and charm ----

@@ -94,6 +94,13 @@ class GameManager : public Singleton<GameManager> {
   // earned is kept in levelOutcome too.
   WinRulesResult ApplyWinRules();
 
+  // What a first run writes: progress 1 and charm 100 when there is no progress yet, and
+  // wallpaper 0 and avatar 0 owned. Run at creation, and again after the store was cleared.
+  void WriteFirstRunDefaults();
+  // The store was emptied while the game runs (the developer list's clear save): the
+  // in-memory state goes back to a fresh start and the first-run defaults are written.
+  void OnSaveCleared();
+
   void Awake() override;
 
  private:

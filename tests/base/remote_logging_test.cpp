@@ -2,11 +2,14 @@
 // with the four fields in order, never repeated; offline without a service address.
 #include "base/utils.h"
 
+#include "engine/core/time.h"
 #include "engine/net/web_form.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_store.h"
+#include "tests/support/answer_gate.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/real_time.h"
+#include "tests/support/service_url_variable.h"
 
 #include "tests/support/loopback_server.h"
 
@@ -24,31 +27,18 @@
 namespace chatgame {
 namespace {
 
-// Keeps CHATGAME_SERVICE_URL as the test wants it and puts it back afterwards.
-class ServiceUrlVariable {
- public:
-  explicit ServiceUrlVariable(const char* value) {
-    if (const char* old = std::getenv(kName)) m_Old = old;
-    if (value) setenv(kName, value, 1);
-    else unsetenv(kName);
-  }
-  ~ServiceUrlVariable() {
-    if (m_Old) setenv(kName, m_Old->c_str(), 1);
-    else unsetenv(kName);
-  }
-
- private:
-  static constexpr const char* kName = "CHATGAME_SERVICE_URL";
-  std::optional<std::string> m_Old;
-};
+using testing_support::ServiceUrlVariable;
 
 class RemoteLoggingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_Server.set_keep_alive_max_count(1);
     m_Server.Post("/log.php", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(m_Mutex);
-      m_Bodies.push_back(req.body);
+      {
+        std::lock_guard lock(m_Mutex);
+        m_Bodies.push_back(req.body);
+      }
+      if (m_SlowAnswer) m_Gate.Wait();
       res.set_content("ok", "text/plain");
     });
     ASSERT_TRUE(m_Loopback.Start());
@@ -73,6 +63,8 @@ class RemoteLoggingTest : public ::testing::Test {
   httplib::Server& m_Server = m_Loopback.http;
   std::mutex m_Mutex;
   std::vector<std::string> m_Bodies;
+  std::atomic<bool> m_SlowAnswer{false};
+  testing_support::AnswerGate m_Gate{std::chrono::seconds(3)};
 };
 
 TEST_F(RemoteLoggingTest, TheGamePostsItsReportOnceAtStartUp) {
@@ -90,6 +82,19 @@ TEST_F(RemoteLoggingTest, TheGamePostsItsReportOnceAtStartUp) {
   expected.AddField("platform", engine::platform::PlatformName());
   EXPECT_EQ(bodies()[0], expected.Encode());
   game.StepSeconds(3);  // through the loading scene and into the next
+  EXPECT_EQ(bodies().size(), 1u);
+}
+
+TEST_F(RemoteLoggingTest, ASlowAnswerStillArrivesAfterTheLoadingSceneHasEnded) {
+  m_SlowAnswer = true;  // 3 s, and until the loading scene is gone
+  ServiceUrlVariable variable(base().c_str());
+  testing_support::GameHarness game;
+  auto step = [&game] { game.Step(); };
+  ASSERT_TRUE(testing_support::StepPacedUntil(step, [&] { return game.activeSceneIndex() != int(SceneType::Intro); }));
+  EXPECT_EQ(count(game, "Start-up report"), 0);
+  m_Gate.Open();
+  ASSERT_TRUE(StepRealUntil(game, [&] { return count(game, "Start-up report") > 0; }));
+  EXPECT_EQ(count(game, "Start-up report sent"), 1);
   EXPECT_EQ(bodies().size(), 1u);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/real_time.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 
 #include <thread>
 
@@ -17,6 +18,20 @@ bool StepRealUntil(const std::function<void()>& step, const std::function<bool()
     if (std::chrono::steady_clock::now() > deadline) return false;
     step();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+bool StepPacedUntil(const std::function<void()>& step, const std::function<bool()>& done,
+                    std::chrono::milliseconds limit) {
+  auto start = std::chrono::steady_clock::now();
+  double gameStart = engine::Time::realtimeAsDouble();
+  while (!done()) {
+    auto wall = std::chrono::steady_clock::now() - start;
+    if (wall > limit) return false;
+    step();
+    auto gameElapsed = std::chrono::duration<double>(engine::Time::realtimeAsDouble() - gameStart);
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(gameElapsed));
   }
   return true;
 }

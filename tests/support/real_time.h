@@ -14,4 +14,10 @@ bool StepRealUntil(const std::function<bool()>& done, std::chrono::milliseconds 
 bool StepRealUntil(const std::function<void()>& step, const std::function<bool()>& done,
                    std::chrono::milliseconds limit = std::chrono::seconds(10));
 
+// Steps frames keeping the fixed clock level with the wall clock (each frame waits until
+// wall time has caught up with game time), for tests where an outside party answers after
+// a real delay and the game must be at a given point by then. `limit` is wall time.
+bool StepPacedUntil(const std::function<void()>& step, const std::function<bool()>& done,
+                    std::chrono::milliseconds limit = std::chrono::seconds(20));
+
 }  // namespace testing_support

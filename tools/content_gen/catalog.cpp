@@ -448,7 +448,9 @@ const std::vector<std::string>& PictureMotifNames() {
       "noodles", "apple",   "strawberry", "flower", "tree",    "leaf",   "sun",    "moon",    "stars",     "rainbow",
       "cloud",  "rain",     "snowman", "mountain", "sea",      "house",  "city",   "heart",   "gift",      "balloon",
       "star",   "ring",     "letter",  "book",     "music",    "guitar", "camera", "plane",   "car",       "bicycle",
-      "clock",  "key",      "candle",  "firework", "game",     "phone",  "umbrella"};
+      "clock",  "key",      "candle",  "firework", "game",     "phone",  "umbrella", "kittens", "cat_in_tree",
+      "starfish", "sakura", "maple",   "autumn_tree", "sunflower", "rose", "phone_call", "scarf", "rabbit_lantern",
+      "bubble_tea", "dried_fish"};
   return names;
 }
 
