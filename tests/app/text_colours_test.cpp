@@ -53,6 +53,12 @@ TEST_F(TextColoursTest, EveryScreenSetsItsTextInCheckedColours) {
   });
   game->StepSeconds(1);
   Check("map");
+  if (auto& pushTestList = MainMapLinks::Get().pushTestList) {
+    pushTestList();
+    game->StepSeconds(1);
+    Check("the test list");
+    ViewManager::Pop();
+  }
   ViewManager::Push<SetupViewController>();
   AlertViewController::ShowWithText("退出游戏？");
   ViewManager::Push<StoryEndViewController>();
