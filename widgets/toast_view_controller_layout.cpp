@@ -28,13 +28,12 @@ class ToastFitter : public engine::ContentSizeFitter {
   }
 };
 
-// The pill sprite with its ends scaled to a one-line toast's half height (a hair less, so
-// the upper and lower corners never meet on a pixel seam that the dark pill would show);
-// taller toasts keep the same generous corners.
+// The pill sprite with its ends scaled to a one-line toast's half height; taller toasts
+// keep the same generous corners.
 std::shared_ptr<engine::Sprite> pillSprite(float oneLine) {
   auto pill = ResourceManager::Instance()->GetSprite(style::kPill);
-  if (!pill || pill->border().empty() || oneLine <= 4) return pill;
-  float ppu = 100.0f * pill->border().top / (oneLine * 0.5f - 2);
+  if (!pill || pill->border().empty() || oneLine <= 0) return pill;
+  float ppu = 100.0f * pill->border().top / (oneLine * 0.5f);
   return engine::Sprite::Create(pill->texture(), pill->rect(), pill->pivot(), ppu, pill->border(), pill->name());
 }
 

@@ -4,6 +4,7 @@
 // edges and buttons, the avatar marker and the level numbers). Saves a picture of each.
 #include "base/view_manager.h"
 #include "chat/game_view_controller.h"
+#include "data/data_manager.h"
 #include "data/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/settings_store.h"
@@ -121,12 +122,19 @@ TEST_F(ScreensOverlapTest, UnlockLayoutsFillTheirCardAndTheirToastsCoverNoButton
   const Case cases[] = {
       {"wallpaper", "WallpaperPanel", Earned(UnlockingItemType::Wallpaper, 1, 1)},
       {"avatar", "AvatarPanel", Earned(UnlockingItemType::Avatar, 1, 1)},
-      {"photo", "PhotoPanel", Earned(UnlockingItemType::Photo, 0, 0, "小雨")},
-      {"friend", "FriendPanel", Earned(UnlockingItemType::Friend, 0, 1, "小雨")},
+      {"photo", "PhotoPanel", Earned(UnlockingItemType::Photo, 0, 0)},
+      {"friend", "FriendPanel", Earned(UnlockingItemType::Friend, 0, 0)},
   };
-  for (const Case& c : cases) {
+  for (Case c : cases) {
     SCOPED_TRACE(c.name);
     BootChat();
+    // The shipped photo of level 7 and the first friend, so the pictures are real ones.
+    auto* data = DataManager::Instance();
+    if (c.earned.unlockingItemType == UnlockingItemType::Photo) c.earned.photoName = data->GetPhotoNameByLevelNumber(7);
+    if (c.earned.unlockingItemType == UnlockingItemType::Friend && !data->friendDatas.empty()) {
+      c.earned.ID = data->friendDatas.front().id;
+      c.earned.photoName = data->friendDatas.front().name;
+    }
     OpenWin(c.earned);
     game->StepSeconds(3.2);  // the countdown is over: continue is there
     ui->Screenshot(std::string("win_unlock_") + c.name);
