@@ -24,9 +24,10 @@ using engine::RectTransform;
 
 constexpr int kPages = 2;
 constexpr float kBottomHeight = 250;
-// The avatar bubble beside the current level: the icon's radius, a gap, half the bubble.
-constexpr float kAvatarBubbleSize = 124;
-constexpr float kAvatarBubbleGap = 90 + 24 + kAvatarBubbleSize / 2;
+// The avatar bubble beside the current level, in the middle of the room to the next one
+// (levels of a row are 320 to 330 apart): the icon's radius, a gap, half the bubble.
+constexpr float kAvatarBubbleSize = 104;
+constexpr float kAvatarBubbleGap = 90 + 20 + kAvatarBubbleSize / 2;
 
 // The bar's columns: two slots in each half beside the start button, or one in its middle.
 constexpr float kOuterSlot = 100, kInnerSlot = 265, kLoneSlot = 182;

@@ -184,15 +184,17 @@ class MapOverlapTest : public testing_support::ScreenFixture {
   ~MapOverlapTest() override { MainMapLinks::Get() = MainMapLinks{}; }
 };
 
-TEST_F(MapOverlapTest, TheAvatarMarkerHidesNoLevelNumber) {
+TEST_F(MapOverlapTest, TheAvatarMarkerHidesNoLevelNorItsNumber) {
   for (int progress : {1, 2, 5, 9, 13, 14, 20, 26}) {
     SCOPED_TRACE(progress);
     BootMap(progress);
     engine::Rect marker = Bounds("UICanvas/MainView/Map/Content/AvatarBubble/Bubble");
     for (MapIconComponent* icon : engine::FindObjectsOfType<MapIconComponent>()) {
-      if (!icon->numberBadge || !icon->numberBadge->activeInHierarchy() || icon->levelNumber() == progress) continue;
-      EXPECT_FALSE(Overlap(marker, static_cast<engine::RectTransform*>(icon->numberBadge->transform())->worldBounds()))
-          << "the number of level " << icon->levelNumber();
+      if (icon->levelNumber() == progress || !icon->gameObject()->activeInHierarchy()) continue;
+      EXPECT_FALSE(Overlap(marker, icon->btnImage->rectTransform()->worldBounds())) << "level " << icon->levelNumber();
+      if (icon->numberBadge && icon->numberBadge->activeInHierarchy())
+        EXPECT_FALSE(Overlap(marker, static_cast<engine::RectTransform*>(icon->numberBadge->transform())->worldBounds()))
+            << "the number of level " << icon->levelNumber();
     }
     ui->Screenshot("main_map_marker_" + std::to_string(progress));
   }
