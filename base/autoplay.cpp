@@ -118,7 +118,9 @@ void Autoplay::Register(std::string name, Driver driver) {
 
 void Autoplay::Start(unsigned seed, bool adsSimulated) {
   State& s = state();
+  static int runs = 0;
   s.context = Context{};
+  s.context.m_Run = ++runs;
   s.context.m_Seed = seed;
   s.context.m_AdsSimulated = adsSimulated;
   s.context.m_Rng.seed(seed);
