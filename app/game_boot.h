@@ -19,7 +19,8 @@ struct BootOptions {
   std::function<void()> beforeFirstScene;
 };
 
-// Registers every scene builder and object template of the game (idempotent).
+// Links the floors (app/floor_links.h) and registers every scene builder and object
+// template of the game (idempotent).
 void RegisterGame();
 void BootGame(const BootOptions& options);
 void ShutdownGame();

@@ -1,10 +1,10 @@
 #include "app/loading.h"
 
-#include "app/scene_type.h"
-#include "app/transition_canvas.h"
+#include "base/scene_type.h"
 #include "data/game_manager.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "widgets/transition_canvas.h"
 
 #include <memory>
 

@@ -41,7 +41,7 @@ void BuildLoadingScene(engine::Scene&) {
   kit::Fill(splash);
 
   // A rose glow falling from the top over the lilac background.
-  auto* glow = kit::ImageNode(splash, "Glow", "ui_gradient_v", engine::Color::Hex(0xFFC2D4, 0.55f));
+  auto* glow = kit::ImageNode(splash, "Glow", "ui_gradient_v", style::kSplashGlow);
   glow->rectTransform()->SetAnchors({0, 0.45f}, {1, 1});
   glow->rectTransform()->SetSizeDelta({0, 0});
   glow->raycastTarget = false;

@@ -22,7 +22,7 @@
 //   audio->FinishRecording();                          // saved in <data>/Recordings/voice-*.wav
 #pragma once
 
-#include "app/prefab_singleton.h"
+#include "base/prefab_singleton.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"

@@ -5,12 +5,12 @@
 // 300-bubble list ≤ 1.2 × the 30-bubble one), and again drawing every frame with SDL's
 // software renderer (bound by its pixel fill, for reference). Each measured sweep follows
 // one unmeasured sweep over the same path, so every bubble has been rasterised once.
+#include "base/view_manager.h"
 #include "chat/game_view_controller.h"
-#include "chat/state_graph_loader.h"
 #include "data/content_json.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
-#include "app/view_manager.h"
+#include "data/state_graph_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"

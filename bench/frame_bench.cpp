@@ -12,10 +12,10 @@
 // Times are main-thread CPU (the machine is shared; wall time would measure the neighbours).
 // "drawn" frames redraw the whole screen every frame (what a moving screen costs); where the
 // display can draw only what changed, "drawn, changes only" shows that path as well.
-#include "app/view_manager.h"
+#include "base/view_manager.h"
 #include "chat/game.h"
 #include "chat/game_view_controller.h"
-#include "chat/state_graph_loader.h"
+#include "data/state_graph_loader.h"
 #include "data/content_json.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
@@ -33,6 +33,7 @@
 #include "engine/world/line_renderer.h"
 #include "engine/world/sprite_renderer.h"
 #include "hub/main_view_controller.h"
+#include "minigames/needle/shoot_needles.h"
 #include "results/lose_view_controller.h"
 #include "results/result_screens.h"
 #include "results/win_view_controller.h"
@@ -313,6 +314,36 @@ void OpenSettings(Run& run) {
   run.BeginSteady();
 }
 
+// A hub screen the map opens with one of its buttons.
+void OpenFromMap(Run& run, void (MainViewController::*click)()) {
+  engine::SceneManager::LoadScene(int(SceneType::Main));
+  run.StepSeconds(1.5);
+  run.BeginOpening();
+  (engine::FindObjectOfType<MainViewController>()->*click)();
+  run.StepSeconds(1.5);
+  run.BeginSteady();
+}
+
+// Level 6 is a mini-game: the slot machine announces it over the map, then its scene opens.
+void OpenSlotMachine(Run& run) {
+  engine::SceneManager::LoadScene(int(SceneType::Main));
+  run.StepSeconds(1.5);
+  run.BeginOpening();
+  engine::FindObjectOfType<MainViewController>()->OnClickStartBtn();
+  run.StepSeconds(0.5);
+  run.BeginSteady();  // the reels turning
+}
+
+void OpenNeedleGame(Run& run) {
+  engine::SceneManager::LoadScene(int(SceneType::Main));
+  run.StepSeconds(1.5);
+  run.BeginOpening();
+  GameManager::Instance()->StarGameByLevel(6);
+  run.StepUntil([] { return engine::FindObjectOfType<ShootNeedles>() != nullptr; }, 5);
+  run.StepSeconds(1);
+  run.BeginSteady();  // the target turning, waiting for the first needle
+}
+
 void OpenVideo(Run& run) {
   engine::SceneManager::LoadScene(kVideoScene);
   run.Step(2);
@@ -331,8 +362,7 @@ void OpenWorld(Run& run) {
   run.BeginSteady();
 }
 
-// One line per screen. Screens that land later (friends, collections, tests, mini-games)
-// are added here the same way.
+// One line per screen; a screen that lands later is added here the same way.
 const ScreenCase kScreens[] = {
     {"map page 1", 6, OpenMap},
     {"map page 2", 14, OpenMap},
@@ -341,6 +371,12 @@ const ScreenCase kScreens[] = {
     {"win, new wallpaper", 5, [](Run& r) { OpenWin(r, Unlocked(UnlockingItemType::Wallpaper, 2)); }},
     {"lose", 5, [](Run& r) { OpenResults(r, [] { ViewManager::Open<LoseViewController>(); }); }},
     {"settings", 6, OpenSettings},
+    {"friends", 6, [](Run& r) { OpenFromMap(r, &MainViewController::OnClickFriendBtn); }},
+    {"collection", 6, [](Run& r) { OpenFromMap(r, &MainViewController::OnClickCollectionBtn); }},
+    {"tests list", 6, [](Run& r) { OpenFromMap(r, &MainViewController::OnClickTestBtn); }},
+    {"check-in", 6, [](Run& r) { OpenFromMap(r, &MainViewController::OnClickDailyBtn); }},
+    {"slot machine", 6, OpenSlotMachine},
+    {"needle game", 6, OpenNeedleGame},
     {"video", 6, OpenVideo},
     {"world sprites", 6, OpenWorld},
 };

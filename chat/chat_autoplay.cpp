@@ -1,7 +1,7 @@
 #include "chat/chat_autoplay.h"
 
-#include "app/autoplay.h"
-#include "app/screenshot_recorder.h"
+#include "base/autoplay.h"
+#include "base/screenshot_recorder.h"
 #include "chat/game_view_controller.h"
 #include "chat/msg_cell_component.h"
 #include "engine/anim/tweens.h"
@@ -9,7 +9,11 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui.h"
 
+#include <map>
+#include <set>
+#include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace chatgame {
@@ -32,6 +36,61 @@ struct Moments {
 Moments& moments() {
   static Moments m;
   return m;
+}
+
+// What the bot has learnt in this run: a player who lost a level does not make the same last
+// choice again. A decision is known by its buttons' labels; when every choice of a decision
+// has lost, the choice that led to it is the one to blame, and so on back.
+struct Lessons {
+  std::map<std::string, std::set<int>> losing;
+  std::map<std::string, int> choiceCount;
+  std::vector<std::pair<std::string, int>> trail;  // this attempt's choices, in order
+  int trailSerial = -1;
+  int run = 0;  // the bot's run these were learnt in
+
+  void Lost() {
+    while (!trail.empty()) {
+      auto [key, choice] = trail.back();
+      trail.pop_back();
+      std::set<int>& bad = losing[key];
+      bad.insert(choice);
+      if (int(bad.size()) < choiceCount[key]) break;
+      bad.clear();  // every choice here loses: the one before is to blame
+    }
+    trail.clear();
+  }
+};
+
+Lessons& lessons() {
+  static Lessons l;
+  return l;
+}
+
+std::string decisionKey(const std::vector<engine::GameObject*>& buttons) {
+  std::string key;
+  for (engine::GameObject* button : buttons) {
+    if (auto* label = button->GetComponentInChildren<engine::Text>(true)) key += label->text();
+    key += '\x1f';
+  }
+  return key;
+}
+
+// A random choice among those not yet known to lose.
+int choose(Autoplay::Context& bot, const std::vector<engine::GameObject*>& buttons) {
+  Lessons& l = lessons();
+  if (l.trailSerial != engine::SceneManager::loadSerial()) {
+    l.trail.clear();
+    l.trailSerial = engine::SceneManager::loadSerial();
+  }
+  std::string key = decisionKey(buttons);
+  l.choiceCount[key] = int(buttons.size());
+  std::vector<int> open;
+  const std::set<int>& bad = l.losing[key];
+  for (int i = 0; i < int(buttons.size()); ++i)
+    if (!bad.count(i)) open.push_back(i);
+  int choice = open[size_t(bot.Pick(int(open.size())))];
+  l.trail.emplace_back(std::move(key), choice);
+  return choice;
 }
 
 bool tappable(const engine::Ref<engine::GameObject>& object) {
@@ -75,6 +134,10 @@ bool listSettled(GameViewController& view) { return view.scrollRect && !engine::
 void drive(Autoplay::Context& bot) {
   GameViewController* view = chatScreen();
   if (!view) return;
+  if (lessons().run != bot.run()) {
+    lessons() = Lessons{};
+    lessons().run = bot.run();
+  }
   Moments& m = moments();
   if (m.sceneSerial != engine::SceneManager::loadSerial()) m = Moments{engine::SceneManager::loadSerial()};
   double now = engine::Time::timeAsDouble();
@@ -90,7 +153,11 @@ void drive(Autoplay::Context& bot) {
   }
   for (auto* panel : {&view->successPanel, &view->losePanel}) {
     if (!tappable(*panel)) continue;
-    if (m.resultSince < 0) m.resultSince = now;
+    if (m.resultSince < 0) {
+      m.resultSince = now;
+      if (panel == &view->losePanel) lessons().Lost();
+      else lessons().trail.clear();
+    }
     if (!m.resultShot && now - m.resultSince >= 0.3) {
       shot("chat_result");
       m.resultShot = true;
@@ -108,7 +175,7 @@ void drive(Autoplay::Context& bot) {
     shot("chat_buttons");
     m.buttonsShot = true;
   }
-  bot.Tap(buttons[size_t(bot.Pick(int(buttons.size())))]);
+  bot.Tap(buttons[size_t(choose(bot, buttons))]);
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 #include "chat/game.h"
 
-#include "app/utils.h"
-#include "app/view_manager.h"
-#include "chat/chat_audio.h"
+#include "base/utils.h"
+#include "base/view_manager.h"
 #include "chat/game_view_controller.h"
 #include "chat/msg_cell_component.h"
-#include "chat/state_graph.h"
 #include "data/content_json.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "data/state_graph.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "sdk/pelagor_analytics.h"
+#include "widgets/sounds.h"
 
 #include <vector>
 
@@ -57,6 +57,7 @@ void Game::Later(float seconds, std::function<void()> action) {
 // ---- start ----
 
 void Game::Start() {
+  GameManager::Instance()->levelOutcome = {};  // nothing earned yet
   std::string key = GameManager::GetAnalyticLevelKey();
   PelagorAnalytics::StartLevel(key);
   PelagorAnalytics::Event("level_data", {{"start", key}});
@@ -322,7 +323,7 @@ void Game::StopBrokenLevel(std::string_view problem, const StateNode* node) {
 }
 
 void Game::OnDestroy() {
-  chat_audio::StopPlayAudio();
+  sounds::StopPlayAudio();
   StopAllRoutines();
 }
 

@@ -74,7 +74,7 @@ class Game : public engine::Behaviour {
   void Later(float seconds, std::function<void()> action);
   // The level cannot go on: logged with the level id and node, told in the chat.
   void StopBrokenLevel(std::string_view problem, const StateNode* node);
-  std::string LevelName() const;
+  virtual std::string LevelName() const;
   // The level record's "success" or "lose" text, or a default when the record lacks it.
   std::string RecordText(const char* key) const;
 

@@ -1,12 +1,13 @@
 #include "chat/game_scene.h"
 
-#include "app/common_screens.h"
-#include "app/view_manager.h"
+#include "base/view_manager.h"
 #include "chat/game.h"
 #include "chat/game_view_controller.h"
 #include "chat/game_view_controller_layout.h"
+#include "chat/result_screen_links.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "widgets/common_screens.h"
 #include "widgets/ui_kit.h"
 
 
@@ -14,17 +15,12 @@ namespace chatgame {
 
 namespace {
 
-ResultScreensBuilder& resultScreens() {
-  static ResultScreensBuilder builder;
-  return builder;
-}
-
-// The chat screen is the scene's base layer, not a screen of the stack: the result screens
-// are opened over it (ViewManager::Open shows a screen only while none is current). It
-// still announces itself like a screen the stack shows.
-class ChatSceneStarter : public engine::Behaviour {
+// A scene's base layer is no screen of the stack: the result screens are opened over it
+// (ViewManager::Open shows a screen only while none is current). It still announces itself
+// like a screen the stack shows.
+class SceneScreenStarter : public engine::Behaviour {
  public:
-  engine::Ref<GameViewController> view;
+  engine::Ref<ViewController> view;
   void Start() override {
     if (view) ViewManager::ScreenShown().Invoke(view.get());
   }
@@ -32,7 +28,9 @@ class ChatSceneStarter : public engine::Behaviour {
 
 }  // namespace
 
-void SetResultScreensBuilder(ResultScreensBuilder builder) { resultScreens() = std::move(builder); }
+void AnnounceBaseScreen(ViewController* view, const char* objectName) {
+  engine::GameObject::Create(objectName)->AddComponent<SceneScreenStarter>()->view = view;
+}
 
 void BuildGameScene(engine::Scene&) {
   engine::RectTransform* canvas = kit::CreateSceneCanvas();
@@ -41,11 +39,11 @@ void BuildGameScene(engine::Scene&) {
   BuildGameViewLayout(screen, *view);
   screen->gameObject()->SetActive(true);
 
-  if (resultScreens()) resultScreens()(canvas);
+  if (auto& addResultScreens = ResultScreenLinks::Get().addResultScreens) addResultScreens(canvas);
   AddCommonScreens(canvas);
 
   engine::GameObject::Create("Game")->AddComponent<Game>();
-  engine::GameObject::Create("ChatScene")->AddComponent<ChatSceneStarter>()->view = view;
+  AnnounceBaseScreen(view, "ChatScene");
   // Made last, so that it gathers every screen above when the scene wakes.
   engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
 }

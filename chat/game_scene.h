@@ -2,8 +2,6 @@
 // every scene and every level result needs.
 #pragma once
 
-#include <functional>
-
 namespace engine {
 class RectTransform;
 class Scene;
@@ -11,12 +9,13 @@ class Scene;
 
 namespace chatgame {
 
+class ViewController;
+
+// The result screens come in through ResultScreenLinks (chat/result_screen_links.h).
 void BuildGameScene(engine::Scene& scene);
 
-// The win and lose screens come from results/: their module hands in the function that
-// adds them under the scene's canvas (over the chat screen). Without one the result panels
-// lead back to the map.
-using ResultScreensBuilder = std::function<void(engine::RectTransform* canvas)>;
-void SetResultScreensBuilder(ResultScreensBuilder builder);
+// Announces `view`, the scene's base layer, like a screen the stack shows when the scene
+// starts (screenshots, the demo bot), from an object named `objectName`.
+void AnnounceBaseScreen(ViewController* view, const char* objectName);
 
 }  // namespace chatgame

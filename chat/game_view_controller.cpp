@@ -1,11 +1,10 @@
 #include "chat/game_view_controller.h"
 
-#include "app/utils.h"
-#include "chat/chat_audio.h"
+#include "base/utils.h"
 #include "chat/game.h"
 #include "chat/msg_cell_component.h"
 #include "chat/reply_button_animation.h"
-#include "chat/result_screens.h"
+#include "chat/result_screen_links.h"
 #include "data/content_json.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
@@ -18,8 +17,10 @@
 #include "engine/render/utf8.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/ui.h"
+#include "widgets/sounds.h"
 #include "widgets/style.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace chatgame {
@@ -121,7 +122,7 @@ void GameViewController::Init() {
     if (auto* button = buttonOf(introView.get())) button->SetInteractable(true);
     Invoke(k_DelayToShowViewController, [this] { ReversePlayIntro(); });
   });
-  chat_audio::PlayMusic("背景音乐");
+  sounds::PlayMusic("背景音乐");
   LoadWallpaper();
 }
 
@@ -161,12 +162,12 @@ MsgCellComponent* GameViewController::InsertMsg(bool isMe, std::string_view str)
   if (isMe) {
     if (cell->avatarImage) cell->avatarImage->SetSprite(m_PlayerAvatar);
     if (cell->nameText) cell->nameText->SetText(m_PlayerName);
-    chat_audio::PlayOneShot("发消息");
+    sounds::PlayOneShot("发消息");
   } else {
     std::string npc = m_LevelData.contains("npc") ? TextOf(m_LevelData["npc"]) : std::string();
     if (cell->avatarImage) cell->avatarImage->SetSprite(npc.empty() ? nullptr : ResourceManager::Instance()->GetSprite(npc));
     if (cell->nameText) cell->nameText->SetText(npc);
-    chat_audio::PlayOneShot("收信息");
+    sounds::PlayOneShot("收信息");
   }
   engine::ui::UpdateLayout(scrollRect->content()->gameObject());
   ScrollToBottom(0.333f);
@@ -227,6 +228,10 @@ void GameViewController::SetBtnText(GameBtnGroupType type, const std::vector<std
     engine::log::Warning("Chat screen: {} replies offered, the group has room for {}", texts.size(), shown);
   for (size_t i = 0; i < shown; ++i) group->children()[i]->SetActive(true);
   if (m_Bottom) engine::ui::UpdateLayout(m_Bottom->gameObject());
+  // Each label finds its best size alone, then the group takes the smallest of them: the
+  // replies of one question are set alike, as one line of choices.
+  std::vector<engine::Text*> labels;
+  int groupSize = style::kButtonMaxSize;
   for (size_t i = 0; i < shown; ++i) {
     auto* label = group->children()[i]->GetComponentInChildren<engine::Text>();
     if (!label) continue;
@@ -235,6 +240,11 @@ void GameViewController::SetBtnText(GameBtnGroupType type, const std::vector<std
     label->SetText(texts[i]);
     engine::ui::UpdateLayout(label->gameObject());
     if (!label->fitsRect()) label->SetBestFitMinSize(style::kButtonMinSize);
+    groupSize = std::min(groupSize, label->resolvedFontSize());
+    labels.push_back(label);
+  }
+  for (engine::Text* label : labels) {
+    label->SetBestFitRange(std::min(label->bestFitMinSize(), groupSize), groupSize);
     label->SetAlignment(label->lineCount() <= 1 ? engine::Alignment::MiddleCenter : engine::Alignment::MiddleLeft);
   }
   // The bar grew: keep the newest bubble above it while the buttons wait to pop in.
@@ -313,7 +323,7 @@ void GameViewController::SuccessWithText(const std::string& text) {
   setActive(successPanel, true);
   if (successText) successText->SetText(text);
   if (auto* button = buttonOf(successPanel.get())) button->SetInteractable(true);
-  chat_audio::PlayOneShot("Cheers");
+  sounds::PlayOneShot("Cheers");
   Invoke(k_DelayToShowViewController, [this] { OnClickSuccessView(); });
 }
 
@@ -330,7 +340,8 @@ void GameViewController::OnClickSuccessView() {
   if (m_ResultHandled) return;  // a tap and the timer must not both lead on
   m_ResultHandled = true;
   if (auto* button = buttonOf(successPanel.get())) button->SetInteractable(false);
-  if (isPlayingLastLevel && OpenWinScreen()) return;
+  auto& openWin = ResultScreenLinks::Get().openWinScreen;
+  if (isPlayingLastLevel && openWin && openWin()) return;
   GameManager::Instance()->BackToMain();
 }
 
@@ -339,7 +350,8 @@ void GameViewController::OnClickLoseView() {
   if (m_ResultHandled) return;
   m_ResultHandled = true;
   if (auto* button = buttonOf(losePanel.get())) button->SetInteractable(false);
-  if (isPlayingLastLevel && OpenLoseScreen()) return;
+  auto& openLose = ResultScreenLinks::Get().openLoseScreen;
+  if (isPlayingLastLevel && openLose && openLose()) return;
   GameManager::Instance()->BackToMain();
 }
 
@@ -358,6 +370,13 @@ void GameViewController::ReversePlayIntro() {
 }
 
 void GameViewController::OnClickBackBtn() { GameManager::Instance()->BackToMain(); }
+
+bool GameViewController::OnBack() {
+  if (successPanel && successPanel->activeInHierarchy()) OnClickSuccessView();
+  else if (losePanel && losePanel->activeInHierarchy()) OnClickLoseView();
+  else OnClickBackBtn();
+  return true;
+}
 
 void GameViewController::OnClickBtnA() {
   if (onClickBtnDelegate[0]) onClickBtnDelegate[0]();

@@ -1,5 +1,7 @@
 #include "chat/msg_cell_component.h"
 
+#include "widgets/style.h"
+
 namespace chatgame {
 
 void MsgCellComponent::Awake() {
@@ -29,7 +31,7 @@ void MsgCellComponent::ShowPicture(std::shared_ptr<engine::Sprite> sprite, float
     if (native.x > 0) size = native * (width / native.x);
   } else {
     imageView->SetSprite(nullptr);
-    imageView->SetColor(engine::Color::Hex(0xEDE8F3));
+    imageView->SetColor(style::kPicturePlaceholder);
   }
   if (missingPicture) missingPicture->SetActive(imageView->sprite() == nullptr);
   imageView->rectTransform()->SetSizeDelta(size);

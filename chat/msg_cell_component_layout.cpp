@@ -4,7 +4,7 @@
 #include "chat/content_size_fitter_with_max.h"
 #include "chat/game_view_controller_layout.h"
 #include "chat/msg_cell_component.h"
-#include "chat/msg_cell_layout.h"
+#include "chat/msg_cell_stack.h"
 #include "chat/picture_corners.h"
 #include "engine/core/game_object.h"
 #include "widgets/style.h"
@@ -32,7 +32,7 @@ engine::GameObject* buildCell(engine::Transform* parent, const Side& side) {
   auto* root = kit::Node(parent, side.right ? "MyMsgCell" : "HimMsgCell");
   root->SetSizeDelta({0, style::kAvatarSize});
   auto* cell = root->gameObject()->AddComponent<MsgCellComponent>();
-  auto* cellLayout = root->gameObject()->AddComponent<MsgCellLayout>();
+  auto* cellStack = root->gameObject()->AddComponent<MsgCellStack>();
 
   // Portrait: a rounded square at the top of the cell's own side.
   auto* avatar = kit::ImageNode(root, "Avatar", "", engine::Color::White());
@@ -40,7 +40,7 @@ engine::GameObject* buildCell(engine::Transform* parent, const Side& side) {
   avatar->raycastTarget = false;
   avatar->SetPreserveAspect(true);
   cell->avatarImage = avatar;
-  cellLayout->avatar = avatar->rectTransform();
+  cellStack->avatar = avatar->rectTransform();
 
   // Name above the NPC's bubble; the player's own name stays in the cell but is not shown.
   auto* nameRect = kit::Node(root, "Name");
@@ -49,7 +49,7 @@ engine::GameObject* buildCell(engine::Transform* parent, const Side& side) {
                             side.right ? engine::Alignment::UpperRight : engine::Alignment::UpperLeft);
   name->SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
   cell->nameText = name;
-  cellLayout->name = nameRect;
+  cellStack->name = nameRect;
   if (side.right) nameRect->gameObject()->SetActive(false);
 
   // The bubble grows with its text up to the readable width, then wraps.
@@ -65,7 +65,7 @@ engine::GameObject* buildCell(engine::Transform* parent, const Side& side) {
   cell->picturePadding = side.right ? engine::Padding{10, 10 + kTail, 10, 10} : engine::Padding{10 + kTail, 10, 10, 10};
   group->SetPadding(cell->textPadding);
   cell->bubbleLayout = group;
-  cellLayout->bubble = bubble;
+  cellStack->bubble = bubble;
 
   auto* background = kit::ImageNode(bubble, "Background", side.bubbleSprite, side.bubbleColor);
   kit::Fill(background->rectTransform());
@@ -129,7 +129,7 @@ engine::Prefab NpcMsgCellTemplate() {
 engine::Prefab PlayerMsgCellTemplate() {
   return engine::Prefab(
       [](engine::Transform* parent) {
-        return buildCell(parent, {true, style::kBubbleRight, style::kPlayerBubble, style::kOnPrimaryText});
+        return buildCell(parent, {true, style::kBubbleRight, style::kPlayerBubble, style::kPlayerBubbleText});
       },
       "MyMsgCell");
 }
@@ -143,7 +143,7 @@ engine::Prefab NoticeCellTemplate() {
         column->SetChildControlSize(true, true);
         column->SetChildForceExpand(true, false);
         auto* pill = kit::Node(root, "Pill");
-        kit::AddImage(pill, style::kRound24, style::kHairline)->raycastTarget = false;
+        kit::AddImage(pill, style::kRound24, style::kNpcBubble)->raycastTarget = false;
         auto* inner = pill->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
         inner->SetPadding({28, 28, 14, 14});
         inner->SetChildControlSize(true, true);

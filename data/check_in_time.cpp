@@ -7,7 +7,7 @@ namespace chatgame {
 std::string FormatCheckInTime(std::time_t time) {
   std::tm local{};
   localtime_r(&time, &local);
-  char buffer[32];
+  char buffer[80];  // room for six ints at their widest, so nothing is ever cut
   std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
   return buffer;

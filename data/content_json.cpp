@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "data/content_json.h"
 
 #include "engine/core/log.h"
@@ -35,6 +36,28 @@ std::optional<int> IntOf(const json& value) {
   }
   if (value.is_string()) return ParseDecimalInt(value.get_ref<const std::string&>());
   return std::nullopt;
+}
+
+int JsonNestingDepth(std::string_view text, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return deepest;
 }
 
 std::optional<int> FirstNumberIn(std::string_view text) {

@@ -24,6 +24,11 @@ std::optional<int> ParseDecimalInt(std::string_view text);
 std::optional<int> IntOf(const nlohmann::json& value);
 // The first run of ASCII digits as a number, or nullopt (none, or beyond 32 bits).
 std::optional<int> FirstNumberIn(std::string_view text);
+// The deepest nesting of objects and arrays in JSON text (brackets inside strings do not
+// count), found without parsing; stops counting once past `limit`. Outside text (downloads,
+// the developer bundle) is checked with it before it is parsed or printed, both of which
+// recurse.
+int JsonNestingDepth(std::string_view text, int limit);
 
 template <size_t N>
 std::optional<int> EnumIndexOf(const nlohmann::json& value, const std::array<const char*, N>& names) {

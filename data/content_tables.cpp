@@ -1,7 +1,7 @@
 #include "data/content_tables.h"
 
-#include "chat/state_graph_loader.h"
 #include "data/content_json.h"
+#include "data/state_graph_loader.h"
 #include "engine/assets/assets.h"
 
 #include <fmt/format.h>

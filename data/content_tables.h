@@ -7,8 +7,8 @@
 // reported with its file and record.
 #pragma once
 
-#include "chat/state_graph.h"
 #include "data/content_issue.h"
+#include "data/state_graph.h"
 #include "data/text_asset.h"
 
 #include <nlohmann/json.hpp>

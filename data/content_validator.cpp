@@ -143,6 +143,10 @@ struct Checker {
         Report(templateFile, where, fmt::format("authored progress {} is outside -1..{}", f.progress, f.levelFiles.size()));
       if (f.unlockType == FriendUnlockType::ByLevel && (f.conditionValue < 1 || f.conditionValue > int(levelTable.size())))
         Report(templateFile, where, fmt::format("unlocked by level {}, which is not on the map", f.conditionValue));
+      int items = int(content.avatarDatas.size() + content.wallpaperDatas.size());
+      if (f.unlockType == FriendUnlockType::ByAvatarOrWallpaper && f.conditionValue > items)
+        Report(templateFile, where,
+               fmt::format("asks for {} avatars and wallpapers, but there are only {}", f.conditionValue, items));
       for (size_t n = 0; n < f.levelFiles.size(); ++n) {
         std::string chatId = f.name + std::to_string(n + 1);
         if (!HasMainRecord(chatId)) Report(templateFile, where, fmt::format("chat '{}' has no record in {}", chatId, mainFile));
@@ -200,13 +204,7 @@ struct Checker {
              fmt::format("the check-in needs {} days of rewards, not {}", kCheckInDays, content.dailyRewardDatas.size()));
   }
 
-  void Tests() const {
-    for (size_t i = 0; i < testTable.size(); ++i) {
-      std::string id = field(testTable[i], "ID");
-      if (!assets.HasResource("TestDatas/" + id))
-        Report(testFile, fmt::format("[{}]", i), fmt::format("test '{}' has no file Resources/TestDatas/{}", id, id));
-    }
-  }
+  void Tests() const { CheckTests(testTable, testFile, assets, sink); }
 
   void Sounds() const {
     for (const char* name : kSoundNames)

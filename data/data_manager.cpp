@@ -42,7 +42,13 @@ void DataManager::Create() {
   for (auto& graph : levelFiles)
     if (graph && !FirstNumberIn(graph->name()))
       engine::log::Error("Level graph '{}' has no level id in its name; it is never played", graph->name());
+  for (const auto& f : friendDatas) m_AuthoredFriendProgress.emplace_back(f.id, f.progress);
   ApplyStoredFriendProgress();
+}
+
+void DataManager::ResetFriendProgress() {
+  for (const auto& [id, progress] : m_AuthoredFriendProgress)
+    if (FriendData* f = GetFriendDataByID(id)) f->progress = progress;
 }
 
 void DataManager::ApplyStoredFriendProgress() {
@@ -64,7 +70,10 @@ void DataManager::ApplyStoredFriendProgress() {
       continue;
     }
     FriendData* friendData = GetFriendDataByID(*id);
-    if (!friendData) continue;  // a friend of an older version; the next save drops it
+    if (!friendData) {
+      engine::log::Warning("Stored \"FriendDatas\" names friend {}, who is not in this version; the next save drops it", *id);
+      continue;
+    }
     int value = *progress;
     int chats = int(friendData->levelFiles.size());
     if (value < -1 || value > chats) {

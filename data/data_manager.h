@@ -7,7 +7,7 @@
 // are compared by their text form, so "7" and 7 are the same.
 #pragma once
 
-#include "app/prefab_singleton.h"
+#include "base/prefab_singleton.h"
 #include "data/data_manager_content.h"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace chatgame {
@@ -45,6 +46,9 @@ class DataManager : public PrefabSingleton<DataManager>, public DataManagerConte
   void SetFriendProgress(int id, int progress);
   // -1 (locked) for an unknown id.
   int GetFriendProgress(int id);
+  // Every friend back to the progress authored in the template (after the store was
+  // cleared); nothing is stored until the next save.
+  void ResetFriendProgress();
 
   // The test table is parsed afresh on every call.
   std::optional<nlohmann::json> GetTestDataByID(std::string_view id) const;
@@ -61,6 +65,7 @@ class DataManager : public PrefabSingleton<DataManager>, public DataManagerConte
   void ApplyStoredFriendProgress();
 
   bool m_Created = false;
+  std::vector<std::pair<int, int>> m_AuthoredFriendProgress;  // (id, progress) as authored
   nlohmann::json m_MainTable = nlohmann::json::array();
   nlohmann::json m_LevelTable = nlohmann::json::array();
 };

@@ -1,8 +1,8 @@
 #include "data/data_manager_content.h"
 
-#include "chat/state_graph_loader.h"
 #include "data/content_json.h"
 #include "data/content_tables.h"
+#include "data/state_graph_loader.h"
 
 #include <fmt/format.h>
 

@@ -3,11 +3,11 @@
 // Read from Resources/Prefabs/DataManager.json.
 #pragma once
 
-#include "chat/state_graph.h"
 #include "data/avatar_data.h"
 #include "data/content_issue.h"
 #include "data/daily_reward_data.h"
 #include "data/friend_data.h"
+#include "data/state_graph.h"
 #include "data/text_asset.h"
 #include "data/wallpaper_data.h"
 

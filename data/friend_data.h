@@ -2,7 +2,7 @@
 // in it (the only field that is stored).
 #pragma once
 
-#include "chat/state_graph.h"
+#include "data/state_graph.h"
 
 #include <cstdint>
 #include <memory>

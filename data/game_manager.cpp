@@ -1,16 +1,18 @@
 #include "data/game_manager.h"
 
-#include "app/utils.h"
+#include "base/utils.h"
 #include "data/analytics_events.h"
 #include "data/check_in_time.h"
 #include "data/data_manager.h"
+#include "data/game_manager_links.h"
+#include "data/stored_list.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/settings_store.h"
-#include "hub/charm_view.h"
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace chatgame {
 
@@ -21,8 +23,6 @@ constexpr const char* kLastCheckInTime = "LastCheckInTime";
 constexpr const char* kCheckInCount = "CheckInCount";
 constexpr const char* kWallpapers = "Wallpapers";
 constexpr const char* kAvatars = "Avatars";
-constexpr int kCheckInFriendId = 2;
-constexpr int kCheckInWallpaperId = 12;
 
 LevelData freshLevelData() {
   LevelData data;
@@ -38,12 +38,24 @@ void GameManager::Awake() {
   if (RegisteredInstance() != this) return;  // a second one neither registers nor persists
   engine::DontDestroyOnLoad(gameObject());
   engine::Time::SetTargetFrameRate(60);
+  WriteFirstRunDefaults();
+}
+
+void GameManager::WriteFirstRunDefaults() {
   if (CurrentProgress() == 0) {
     SetCharm(100);
     SetCurrentProgress(1);
   }
   UnlockWallpaper(0);
   UnlockAvatar(0);
+}
+
+void GameManager::OnSaveCleared() {
+  prevGameType = GameplayType::Default;
+  IsNewFriendJustUnlocked = false;
+  levelOutcome = {};
+  m_CurrentLevelData = freshLevelData();
+  WriteFirstRunDefaults();
 }
 
 // ---- store properties and charm ----
@@ -61,7 +73,9 @@ bool GameManager::IsPlayingLastLevel() const {
   return m_CurrentLevelData && m_CurrentLevelData->level == CurrentProgress();
 }
 
-void GameManager::PlayCharmChangeEffect(int delta) { CharmView::PlayUseEffect(delta); }
+void GameManager::PlayCharmChangeEffect(int delta) {
+  if (auto& play = GameManagerLinks::Get().playCharmChangeEffect) play(delta);
+}
 
 void GameManager::GainCoin(int value) {
   PlayCharmChangeEffect(value);
@@ -76,12 +90,20 @@ void GameManager::SpendCoin(int value) {
 // ---- collections and friends ----
 
 bool GameManager::UnlockSkin(const char* key, int id) {
-  std::vector<int> owned = Utils::GetList<int>(key);
-  if (std::find(owned.begin(), owned.end(), id) != owned.end()) return false;
-  owned.push_back(id);
-  Utils::SetList(key, owned);
+  stored_list::AddResult added = stored_list::AddOnce(key, id);
+  if (added == stored_list::AddResult::Unreadable) {
+    // Item 0 is owned whatever the list says: a start must not write a damaged list over.
+    if (id == 0) return false;
+    stored_list::SetAside(key);
+    stored_list::AddOnce(key, 0);
+    added = stored_list::AddOnce(key, id);
+  }
+  if (added != stored_list::AddResult::Added) return false;
   size_t count = Utils::GetList<int>(kWallpapers).size() + Utils::GetList<int>(kAvatars).size();
   SendAnalyticsEvent("skin_unlock", {{"skin", std::to_string(count)}});
+  // A friend waiting for this many items comes with it. Before the content is loaded (the
+  // first run's default items) nobody can be waiting; the friends screen checks again.
+  if (DataManager::RegisteredInstance()) TryUnlockFriendsByCollection();
   return true;
 }
 
@@ -117,6 +139,15 @@ bool GameManager::ShouldPopDailyCheckIn() {
   }
   double hours = std::difftime(std::time(nullptr), *last) / 3600.0;
   engine::log::Info("Check in span: {}", hours);
+  if (hours < 0) {
+    // A clock put back a little (travel, a correction) waits for the day to pass. More
+    // than a day ahead cannot be a time this clock wrote: waiting for it would shut the
+    // check-in for as long, so it counts as due and the next claim or close mends it.
+    bool damaged = hours < -24.0;
+    engine::log::Warning("Stored \"LastCheckInTime\" '{}' is {} hours in the future; the check-in is {}", stored,
+                         -hours, damaged ? "due" : "not due yet");
+    return damaged;
+  }
   return hours >= 24.0;
 }
 
@@ -135,7 +166,13 @@ void GameManager::ClaimDailyReward(int idx) {
     return;
   }
   UpdateCheckInTime();
-  SetCheckInCount(CheckInCount() + 1);
+  int count = CheckInCount();
+  if (count < 0 || count == std::numeric_limits<int>::max()) {
+    // A damaged count: keep the day just claimed, so the cycle goes on from it.
+    engine::log::Warning("Stored \"CheckInCount\" {} is out of range; it goes on from day {}", count, idx + 1);
+    count = idx;
+  }
+  SetCheckInCount(count + 1);
   const DailyRewardData& reward = rewards[size_t(idx)];
   switch (reward.type) {
     case DailyRewardType::CharmValue:

@@ -6,17 +6,19 @@
 // launches (game_manager_launch.cpp) · unlock and win rules (game_manager_rules.cpp)
 #pragma once
 
-#include "app/scene_type.h"
-#include "app/singleton.h"
-#include "chat/state_graph.h"
+#include "base/scene_type.h"
+#include "base/singleton.h"
 #include "data/game_success_data.h"
 #include "data/gameplay_type.h"
 #include "data/level_data.h"
+#include "data/level_outcome.h"
+#include "data/state_graph.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace chatgame {
 
@@ -44,6 +46,8 @@ class GameManager : public Singleton<GameManager> {
   // The level being played; null after a test launch.
   const LevelData* CurrentLevelData() const { return m_CurrentLevelData ? &*m_CurrentLevelData : nullptr; }
   bool IsPlayingLastLevel() const;
+  // What the last finished level left for the result screens (see LevelOutcome).
+  LevelOutcome levelOutcome;
 
   // ---- charm ----
   void GainCoin(int value);
@@ -57,6 +61,9 @@ class GameManager : public Singleton<GameManager> {
   static std::string GetWallpaperPath(int ID);
 
   // ---- daily check-in ----
+  // The friend and the wallpaper a Friend or Wallpaper day gives (its amount is not used).
+  static constexpr int kCheckInFriendId = 2;
+  static constexpr int kCheckInWallpaperId = 12;
   bool ShouldPopDailyCheckIn();
   void UpdateCheckInTime();
   int GetCurrentDailyRewardIdx() const;
@@ -75,14 +82,32 @@ class GameManager : public Singleton<GameManager> {
   std::pair<bool, int> TryUnlockFriendByLevel();  // (unlocked, friend id or 0)
   bool TrySpendCharmToUnlockFriendByID(int id);
   void UnlockFriendByID(int id);
+  // Unlocks every locked ByAvatarOrWallpaper friend whose count the owned avatars plus
+  // wallpapers reach, and returns their ids. Run after every collection unlock (UnlockWallpaper
+  // and UnlockAvatar do it) and when the friends screen opens; calling it again is harmless.
+  std::vector<int> TryUnlockFriendsByCollection();
   bool TryUnlockNewPhoto(const std::string& name);
   void UnlockNewLevel();
   bool TryUnlockNewLevel();
+  // The last map level of this version has been won: the story is told to its end. Stored
+  // as the number of levels there were ("StoryCompleted"), so a version with more levels
+  // has more story to tell.
+  bool IsStoryCompleted() const;
+  // Set by the win that completed the story; the map clears it when it has said so.
+  bool IsStoryJustCompleted = false;
   static std::string GetAnalyticLevelKey();
   // Applied by the level driver when a level is won, in their order: friend progress;
   // stop unless the newest level was won; level-earned wallpapers, then avatars; friend
-  // unlock; next level; group photo. A later unlock replaces an earlier one.
+  // unlock; next level; group photo. A later unlock replaces an earlier one. What was
+  // earned is kept in levelOutcome too.
   WinRulesResult ApplyWinRules();
+
+  // What a first run writes: progress 1 and charm 100 when there is no progress yet, and
+  // wallpaper 0 and avatar 0 owned. Run at creation, and again after the store was cleared.
+  void WriteFirstRunDefaults();
+  // The store was emptied while the game runs (the developer list's clear save): the
+  // in-memory state goes back to a fresh start and the first-run defaults are written.
+  void OnSaveCleared();
 
   void Awake() override;
 
@@ -91,9 +116,9 @@ class GameManager : public Singleton<GameManager> {
   void SetLastCheckInTime(const std::string& value);
   bool UnlockSkin(const char* key, int id);
   void TransitionTo(int sceneIndex);
-  // The charm counters' change effect (CharmView::PlayUseEffect) plays here once the
-  // effects exist.
+  // The charm counters' change effect, through GameManagerLinks.
   void PlayCharmChangeEffect(int delta);
+  WinRulesResult RunWinRules();
 
   std::optional<LevelData> m_CurrentLevelData;
 };

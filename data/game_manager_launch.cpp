@@ -1,8 +1,8 @@
 // GameManager: the launch operations. Every scene change but Replay goes through the
 // 0.3 s screen fade, whose midpoint loads the scene.
-#include "app/transition_canvas.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "data/game_manager_links.h"
 #include "data/level_id.h"
 #include "data/test_launch_request.h"
 #include "engine/core/log.h"
@@ -11,7 +11,9 @@
 namespace chatgame {
 
 void GameManager::TransitionTo(int sceneIndex) {
-  TransitionCanvas::Instance()->Play([sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); }, {}, 0.3f);
+  auto loadScene = [sceneIndex] { engine::SceneManager::LoadScene(sceneIndex); };
+  if (auto& fade = GameManagerLinks::Get().playSceneFade) fade(loadScene);
+  else loadScene();
 }
 
 void GameManager::StarGameByLevel(int level, bool loadScene) {
@@ -34,7 +36,13 @@ void GameManager::StarGameByLevel(int level, bool loadScene) {
       return;
     }
     m_CurrentLevelData->miniGameLevelNumber = miniGame->level;
-    TransitionTo(miniGame->scene);  // whatever loadScene says
+    int scene = miniGame->scene;
+    if (!engine::SceneManager::IsRegistered(scene)) {
+      // Still a way on and back: the stand-in says the game is missing.
+      engine::log::Error("Level {} (id {}) is played in scene {}, which this build does not have", level, idText, scene);
+      scene = kMiniGameStandInScene;
+    }
+    TransitionTo(scene);  // whatever loadScene says
     return;
   }
   if (!loadScene) return;  // the caller loads the scene itself
@@ -57,6 +65,7 @@ void GameManager::PlayTest(const std::string& Id, bool isFirstTimePlay) {
   prevGameType = GameplayType::Test;
   m_CurrentLevelData.reset();
   PendingTestLaunch() = TestLaunchRequest{Id, isFirstTimePlay};
+  if (auto& load = GameManagerLinks::Get().loadTestFile) load(Id, isFirstTimePlay);
   TransitionTo(int(SceneType::Test));
 }
 

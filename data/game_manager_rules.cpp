@@ -1,10 +1,12 @@
 // GameManager: the rules that unlock levels, friends, photos and level-earned wallpapers
 // and avatars, and the win rules that apply them in order.
-#include "app/utils.h"
+#include "base/utils.h"
 #include "data/analytics_events.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "data/stored_list.h"
 #include "engine/core/log.h"
+#include "engine/storage/settings_store.h"
 
 #include <algorithm>
 
@@ -13,6 +15,7 @@ namespace chatgame {
 namespace {
 constexpr const char* kPhotos = "Photos";
 constexpr const char* kNewPhotos = "NewPhotos";
+constexpr const char* kStoryCompleted = "StoryCompleted";  // the level count when the last level was won
 
 // (position + 1) / count of the first entry equal to `level`, or nullopt when absent.
 std::optional<float> levelShare(const std::vector<int>& levels, int level) {
@@ -59,12 +62,24 @@ void GameManager::UnlockFriendByID(int id) {
   SendAnalyticsEvent("friend_unlock", {{"friend", std::to_string(unlocked)}});
 }
 
+std::vector<int> GameManager::TryUnlockFriendsByCollection() {
+  std::vector<int> unlocked;
+  int owned = int(Utils::GetList<int>("Wallpapers").size() + Utils::GetList<int>("Avatars").size());
+  std::vector<int> waiting;
+  for (const FriendData& f : DataManager::Instance()->friendDatas)
+    if (f.unlockType == FriendUnlockType::ByAvatarOrWallpaper && f.progress < 0 && f.conditionValue <= owned)
+      waiting.push_back(f.id);  // ids only: UnlockFriendByID writes through the list
+  for (int id : waiting) {
+    engine::log::Info("Friend {} unlocked by {} avatars and wallpapers", id, owned);
+    IsNewFriendJustUnlocked = true;
+    UnlockFriendByID(id);
+    unlocked.push_back(id);
+  }
+  return unlocked;
+}
+
 bool GameManager::TryUnlockNewPhoto(const std::string& name) {
-  std::vector<std::string> photos = Utils::GetList<std::string>(kPhotos);
-  if (std::find(photos.begin(), photos.end(), name) != photos.end()) return false;
-  photos.push_back(name);
-  Utils::SetList(kPhotos, photos);
-  return true;
+  return stored_list::AddOnceSettingAside(kPhotos, name) == stored_list::AddResult::Added;
 }
 
 void GameManager::UnlockNewLevel() {
@@ -74,7 +89,17 @@ void GameManager::UnlockNewLevel() {
     // Never below 1: a progress of 0 would count as a first run and reset the charm.
     SetCurrentProgress(std::max(levels, 1));
     engine::log::Error("Max level value reached in this version");
+    if (levels > 0) {
+      if (!IsStoryCompleted()) engine::log::Info("#W# Story completed: all {} levels won", levels);
+      engine::Settings().SetInt(kStoryCompleted, levels);
+      IsStoryJustCompleted = true;
+    }
   }
+}
+
+bool GameManager::IsStoryCompleted() const {
+  int levels = DataManager::Instance()->LevelCount();
+  return levels > 0 && engine::Settings().GetInt(kStoryCompleted) >= levels;
 }
 
 bool GameManager::TryUnlockNewLevel() {
@@ -92,6 +117,12 @@ std::string GameManager::GetAnalyticLevelKey() {
 }
 
 WinRulesResult GameManager::ApplyWinRules() {
+  WinRulesResult result = RunWinRules();
+  levelOutcome.gameSuccessData = result.gameSuccessData;
+  return result;
+}
+
+WinRulesResult GameManager::RunWinRules() {
   WinRulesResult result;
   if (!m_CurrentLevelData) {
     engine::log::Error("Win rules applied with no level being played; nothing is earned");
@@ -134,9 +165,7 @@ WinRulesResult GameManager::ApplyWinRules() {
   std::string photo = data->GetPhotoNameByLevelNumber(level.level);
   if (!photo.empty() && TryUnlockNewPhoto(photo)) {
     result.gameSuccessData = GameSuccessData{0, UnlockingItemType::Photo, 0, photo};
-    std::vector<std::string> fresh = Utils::GetList<std::string>(kNewPhotos);
-    fresh.push_back(photo);
-    Utils::SetList(kNewPhotos, fresh);
+    stored_list::AddOnceSettingAside(kNewPhotos, photo);
   }
   result.newestLevelWon = true;
   return result;

@@ -1,7 +1,7 @@
 // The level being played: a map level (story or mini-game) or a friend chat.
 #pragma once
 
-#include "chat/state_graph.h"
+#include "data/state_graph.h"
 
 #include <memory>
 #include <string>

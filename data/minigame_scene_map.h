@@ -2,7 +2,7 @@
 // level id instead).
 #pragma once
 
-#include "app/scene_type.h"
+#include "base/scene_type.h"
 
 namespace chatgame {
 

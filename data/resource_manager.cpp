@@ -1,6 +1,6 @@
 #include "data/resource_manager.h"
 
-#include "app/utils.h"
+#include "base/utils.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_sheet.h"

@@ -2,7 +2,7 @@
 // player avatars loaded from their files. Also holds the charm-change label template.
 #pragma once
 
-#include "app/prefab_singleton.h"
+#include "base/prefab_singleton.h"
 #include "engine/core/prefab.h"
 #include "engine/render/sprite.h"
 

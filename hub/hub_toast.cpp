@@ -1,6 +1,6 @@
 #include "hub/hub_toast.h"
 
-#include "app/toast_view_controller.h"
+#include "widgets/toast_view_controller.h"
 
 #include <string>
 

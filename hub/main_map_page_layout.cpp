@@ -7,10 +7,11 @@
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
-#include "hub/hub_look.h"
 #include "hub/map_icon_component.h"
 #include "hub/mask_component.h"
 #include "hub/page.h"
+#include "widgets/pill_look.h"
+#include "widgets/sfx_kit.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
@@ -30,18 +31,7 @@ constexpr float kPageW = 1080, kPageH = 1510;
 constexpr int kSlots = 13;
 
 // ---- themes ----
-struct Theme {
-  Color skyTop, skyBottom, hillBack, hillFront, tree, treeDark, road, roadDash;
-  bool stars;
-};
-const Theme kThemes[] = {
-    // spring meadow
-    {Color::Hex(0xFFE3EE), Color::Hex(0xDDF4E6), Color::Hex(0xC6ECD3), Color::Hex(0xB2E2C2), Color::Hex(0x9BD8B0),
-     Color::Hex(0x7FC99A), Color::Hex(0xFFFBF3), Color::Hex(0xF6D9B8), false},
-    // evening by the sea
-    {Color::Hex(0xE4DEFF), Color::Hex(0xFFE8D9), Color::Hex(0xE6DAF7), Color::Hex(0xD9C9F2), Color::Hex(0xFFC4D8),
-     Color::Hex(0xF5A3C0), Color::Hex(0xFFFBF7), Color::Hex(0xF1CFE0), true},
-};
+using Theme = style::MapTheme;  // style::kMapThemes, one per page in turn
 
 // ---- icon slots: a snake of four rows of three and one at the top ----
 const Vec2 kSlotPositions[kSlots] = {
@@ -123,15 +113,14 @@ void BuildRoad(RectTransform* page, const Theme& theme, bool mirrored) {
 
 // ---- scenery ----
 void Tree(RectTransform* page, const Theme& theme, Vec2 at, float scale) {
-  Decor(page, "Trunk", style::kRound24, Color::Hex(0xD8B48F), at + Vec2(0, -34 * scale), Vec2(18, 56) * scale);
+  Decor(page, "Trunk", style::kRound24, style::kTreeTrunk, at + Vec2(0, -34 * scale), Vec2(18, 56) * scale);
   Decor(page, "Crown", style::kCircle, theme.tree, at + Vec2(0, 20 * scale), Vec2(96, 96) * scale);
   Decor(page, "Shade", style::kCircle, theme.treeDark, at + Vec2(16 * scale, 6 * scale), Vec2(52, 52) * scale);
 }
 
 void Flowers(RectTransform* page, Vec2 at) {
-  const Color colours[] = {Color::Hex(0xFF8FB1), Color::Hex(0xFFD36E), Color::Hex(0xFFFFFF), Color::Hex(0xB9A6FF)};
   const Vec2 offsets[] = {{0, 0}, {26, 12}, {-22, 16}, {12, -18}, {-8, 30}};
-  for (int i = 0; i < 5; ++i) Decor(page, "Flower", "ui_dot", colours[i % 4], at + offsets[i], {18, 18});
+  for (int i = 0; i < 5; ++i) Decor(page, "Flower", "ui_dot", style::kFlowers[i % 4], at + offsets[i], {18, 18});
 }
 
 void BuildScenery(RectTransform* page, const Theme& theme, bool mirrored) {
@@ -144,10 +133,10 @@ void BuildScenery(RectTransform* page, const Theme& theme, bool mirrored) {
   if (theme.stars) {
     const Vec2 stars[] = {{120, 1420}, {300, 1470}, {760, 1440}, {980, 1380}, {640, 1240}, {60, 1180}, {1010, 1180}};
     for (Vec2 s : stars) Decor(page, "Star", "sparkle", Color(1, 1, 1, 0.95f), {mx(s.x), s.y}, {44, 44});
-    Decor(page, "Moon", style::kCircle, Color::Hex(0xFFF4D6), {mx(900), 1400}, {120, 120});
+    Decor(page, "Moon", style::kCircle, style::kMoon, {mx(900), 1400}, {120, 120});
   } else {
     Decor(page, "SunGlow", style::kCircle, Color(1, 0.95f, 0.8f, 0.6f), {mx(930), 1390}, {200, 200});
-    Decor(page, "Sun", style::kCircle, Color::Hex(0xFFE7A8), {mx(930), 1390}, {130, 130});
+    Decor(page, "Sun", style::kCircle, style::kSun, {mx(930), 1390}, {130, 130});
   }
   Decor(page, "SkyCloud", "map_cover_cloud", Color(1, 1, 1, 0.9f), {mx(160), 1430}, {300, 150});
   Decor(page, "SkyCloud", "map_cover_cloud", Color(1, 1, 1, 0.75f), {mx(700), 1480}, {220, 110});
@@ -180,7 +169,7 @@ void BuildCover(RectTransform* page, int level, float bottom, float top) {
   kit::Fill(cover);
   cover->SetAnchorMin({0, bottom / kPageH});
   cover->SetAnchorMax({1, top / kPageH});
-  const Color body = Color::Hex(0xE9E4F5);
+  const Color body = style::kLockedLevel;
   auto* fill = kit::ImageNode(cover, "Fill", "", body);  // a raycast target: hidden levels cannot be tapped
   kit::Fill(fill->rectTransform());
   // Bumps hanging down over the edge (the cloud picture turned upside down).
@@ -192,10 +181,14 @@ void BuildCover(RectTransform* page, int level, float bottom, float top) {
     puff->rectTransform()->SetLocalScale({1, -1, 1});
     puff->raycastTarget = false;
   }
-  // Softer puffs inside, so the bank does not read as a flat wall.
+  // Softer puffs inside, so the bank does not read as a flat wall; the lower bank of a
+  // page has its own arrangement, so two banks one above the other never look alike.
   float height = top - bottom;
-  const Vec2 inner[] = {{200, 0.45f}, {720, 0.35f}, {480, 0.75f}, {940, 0.8f}, {120, 0.9f}};
-  for (Vec2 p : inner) {
+  const Vec2 upperPuffs[] = {{200, 0.45f}, {720, 0.35f}, {480, 0.75f}, {940, 0.8f}, {120, 0.9f}};
+  const Vec2 lowerPuffs[] = {{860, 0.55f}, {330, 0.3f}, {600, 0.85f}, {140, 0.65f}, {1000, 0.2f}};
+  const Vec2* inner = bottom > 0 ? upperPuffs : lowerPuffs;
+  for (int i = 0; i < 5; ++i) {
+    Vec2 p = inner[i];
     auto* puff = kit::ImageNode(cover, "Puff", "map_cover_cloud", Color(1, 1, 1, 0.8f));
     kit::Place(puff->rectTransform(), {p.x / kPageW, 0}, {0, 60 + p.y * (height - 160)}, {360, 180});
     puff->raycastTarget = false;
@@ -203,7 +196,7 @@ void BuildCover(RectTransform* page, int level, float bottom, float top) {
   auto* lock = kit::ImageNode(cover, "LockBadge", style::kCircle, Color(1, 1, 1, 0.95f));
   kit::Place(lock->rectTransform(), {0.5f, 0}, {0, 60 + 0.55f * (height - 160)}, {132, 132});
   lock->rectTransform()->SetPivot({0.5f, 0.5f});
-  auto* glyph = kit::ImageNode(lock->rectTransform(), "Icon", "icon_lock", Color::Hex(0xB9AED6));
+  auto* glyph = kit::ImageNode(lock->rectTransform(), "Icon", "icon_lock", style::kLockGlyph);
   kit::Fill(glyph->rectTransform(), 26);
   glyph->raycastTarget = false;
 }
@@ -219,6 +212,7 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
   face->SetNativeSize();
   auto* button = face->gameObject()->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
+  kit::MakeSfxButton(button);
 
   auto* classIcon = kit::ImageNode(root, "ClassIcon", "");
   classIcon->rectTransform()->SetSizeDelta({120, 120});
@@ -230,16 +224,16 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
   miniGame->raycastTarget = false;
   miniGame->gameObject()->SetActive(false);
 
-  auto* question = kit::ImageNode(root, "QuestionMark", "sparkle", Color::Hex(0xFFD36E));
+  auto* question = kit::ImageNode(root, "QuestionMark", "sparkle", style::kQuestionMark);
   kit::Place(question->rectTransform(), {1, 1}, {-6, -6}, {56, 56});
   question->raycastTarget = false;
   question->gameObject()->SetActive(false);
 
   auto* badge = kit::ImageNode(root, "NumberBadge", style::kPill, Color::White());
   kit::Place(badge->rectTransform(), {0.5f, 0}, {0, -26}, {96, 52});  // a plate on the icon's lower rim
-  hub_look::MakePill(badge, 52);
+  pill_look::MakePill(badge, 52);
   badge->raycastTarget = false;
-  auto* number = kit::Label(badge->rectTransform(), "Number", "", 34, Color::Hex(0xA9A4BC));
+  auto* number = kit::Label(badge->rectTransform(), "Number", "", 34, style::kLevelNumber);
   number->SetBold(true);
   number->SetVerticalOverflow(engine::VerticalOverflow::Overflow);  // a short plate: never cut the digits
 
@@ -250,8 +244,8 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
   icon->questionSprite = resources->GetSprite("map_icon_question");
   icon->numberText = number;
   icon->numberBadge = badge->gameObject();
-  icon->highlightTextColor = style::kCharm;
-  icon->finishedTextColor = Color::Hex(0x34A872);
+  icon->highlightTextColor = style::kCurrentLevelNumber;
+  icon->finishedTextColor = style::kFinishedLevelNumber;
   icon->classIcon = classIcon->gameObject();
   icon->questionMark = question->gameObject();
   icon->miniGameIcon = miniGame;
@@ -261,9 +255,14 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
 
 }  // namespace
 
+void JoinCoverWithTheOneBelow(engine::GameObject* cover, bool joined) {
+  for (auto& child : cover->children())
+    if (child->name() == "Edge" || child->name() == "LockBadge") child->SetActive(!joined);
+}
+
 // ---- page ----
 void BuildMapPage(RectTransform* content, int index, int pages) {
-  const Theme& theme = kThemes[index % 2];
+  const Theme& theme = style::kMapThemes[index % 2];
   const bool mirrored = index % 2 == 1;
   auto* page = kit::Node(content, "Page" + std::to_string(index));
   page->gameObject()->AddComponent<Page>();

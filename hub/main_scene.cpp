@@ -1,31 +1,44 @@
 #include "hub/main_scene.h"
 
-#include "app/common_screens.h"
-#include "app/view_manager.h"
+#include "base/view_manager.h"
 #include "engine/core/game_object.h"
+#include "hub/friend_view_controller.h"
 #include "hub/main_view_controller.h"
+#include "hub/story_end_view_controller.h"
+#include "widgets/common_screens.h"
 #include "widgets/setup_view_controller.h"
 #include "widgets/ui_kit.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace chatgame {
 
 namespace {
 
-std::vector<MainSceneScreenBuilder>& screenBuilders() {
-  static std::vector<MainSceneScreenBuilder> builders;
+std::vector<std::pair<std::string, MainSceneScreenBuilder>>& screenBuilders() {
+  static std::vector<std::pair<std::string, MainSceneScreenBuilder>> builders;
   return builders;
 }
 
 }  // namespace
 
-void AddMainSceneScreen(MainSceneScreenBuilder builder) { screenBuilders().push_back(std::move(builder)); }
+void AddMainSceneScreen(const std::string& name, MainSceneScreenBuilder builder) {
+  for (auto& [known, existing] : screenBuilders())
+    if (known == name) {
+      existing = std::move(builder);
+      return;
+    }
+  screenBuilders().emplace_back(name, std::move(builder));
+}
 
 void BuildMainScene(engine::Scene&) {
   auto* canvas = kit::CreateSceneCanvas();
   BuildMainViewController(canvas);
-  for (auto& build : screenBuilders())
+  BuildFriendView(canvas);
+  BuildStoryEndView(canvas);
+  for (auto& [name, build] : screenBuilders())
     if (build) build(canvas);
   BuildSetupView(canvas);
   AddCommonScreens(canvas);  // toasts in front of every screen

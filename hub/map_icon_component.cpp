@@ -1,12 +1,13 @@
 #include "hub/map_icon_component.h"
 
-#include "hub/object_number.h"
 #include "data/game_manager.h"
 #include "data/level_id.h"
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui.h"
+#include "hub/object_number.h"
+#include "widgets/style.h"
 
 namespace chatgame {
 
@@ -34,7 +35,7 @@ void MapIconComponent::UpdateUI(bool isQuestion) {
     if (btnImage) btnImage->SetNativeSize();
     SetClassIconColor(engine::Color::White());
   } else {
-    SetClassIconColor(engine::Color(1, 1, 1, 0.5f));
+    SetClassIconColor(style::kDimmedIcon);
     if (miniGameIcon) miniGameIcon->gameObject()->SetActive(false);
     if (isQuestion) ShowQuestionMark();
   }

@@ -4,7 +4,7 @@
 // level is finished, the icon of its game.
 #pragma once
 
-#include "app/key_object_pair.h"
+#include "base/key_object_pair.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"

@@ -16,7 +16,7 @@ void CelebrationEffect::BuildSparkles(engine::RectTransform* effect, engine::Vec
     float degrees, radius, size;
     engine::Color color;
   };
-  const engine::Color gold = engine::Color::Hex(0xFFD36B);
+  const engine::Color gold = style::kGold;
   const Sparkle sparkles[] = {
       {-70, 430, 72, engine::Color::White()}, {-48, 500, 48, gold}, {-25, 455, 60, style::kPlayerBubble},
       {-8, 520, 40, engine::Color::White()},  {12, 470, 84, gold},  {30, 510, 44, engine::Color::White()},

@@ -7,10 +7,11 @@
 #include "engine/ui/event_system.h"
 #include "results/result_feedback.h"
 #include "sdk/ads_manager.h"
+#include "widgets/sounds.h"
 
 namespace chatgame {
 
-void LoseViewController::OnEnable() { result_feedback::PlaySound("失败音效"); }
+void LoseViewController::OnEnable() { sounds::PlayOneShot("失败音效"); }
 
 void LoseViewController::OnClickContinue() {
   if (m_Leaving) return;
@@ -21,6 +22,11 @@ void LoseViewController::OnClickContinue() {
   if (engine::EventSystem* events = engine::EventSystem::current()) events->SetEnabled(false);
   AdsManager::Instance()->ShowInterstitalAd();
   GameManager::Instance()->BackToMain();
+}
+
+bool LoseViewController::OnBack() {
+  OnClickContinue();
+  return true;
 }
 
 void LoseViewController::OnClickAdBtn() {

@@ -16,23 +16,6 @@ using engine::Color;
 using engine::RectTransform;
 using kit::Vec2;
 
-engine::Text* text(RectTransform* parent, std::string name, std::string_view content, int size, Color color, Vec2 at,
-                   Vec2 box, bool bold = false) {
-  auto* node = kit::Node(parent, std::move(name));
-  kit::Place(node, {0.5f, 0.5f}, at, box);
-  auto* label = kit::AddText(node, content, size, color);
-  label->SetBold(bold);
-  return label;
-}
-
-template <class F>
-void bind(engine::Button* button, LoseViewController* view, F handler) {
-  engine::Ref<LoseViewController> self(view);
-  button->onClick.Subscribe([self, handler] {
-    if (self) (self.get()->*handler)();
-  });
-}
-
 }  // namespace
 
 LoseViewController* BuildLoseView(RectTransform* canvas) {
@@ -43,26 +26,26 @@ LoseViewController* BuildLoseView(RectTransform* canvas) {
   auto* card = kit::Card(screen, "Card", {900, 1060});
   // Above the middle, so a toast (at 30 % of the height) never covers the buttons.
   kit::Place(card, {0.5f, 0.5f}, {0, 120});
-  text(card, "Title", "挑战失败", 64, style::kText, {0, 420}, {800, 120}, true);
-  text(card, "Subtitle", "别灰心，换个回答再试一次吧", style::kNameSize, style::kSecondaryText, {0, 330}, {800, 60});
+  kit::TextAt(card, "Title", "挑战失败", 64, style::kText, {0, 420}, {800, 120}, kit::Weight::Bold);
+  kit::TextAt(card, "Subtitle", "别灰心，换个回答再试一次吧", style::kNameSize, style::kSecondaryText, {0, 330}, {800, 60});
 
   auto* halo = kit::ImageNode(card, "Halo", style::kCircle, style::kFailure.WithAlpha(0.14f));
   kit::Place(halo->rectTransform(), {0.5f, 0.5f}, {0, 110}, {280, 280});
   auto* heart = kit::ImageNode(card, "Heart", "charm_heart", Color::White());
   kit::Place(heart->rectTransform(), {0.5f, 0.5f}, {-40, 120}, {130, 130});
   heart->SetMaterial(engine::Material::Grey());
-  text(card, "Price", "-20", 60, style::kFailure, {70, 80}, {160, 120}, true);
-  text(card, "Hint", "直接继续将扣除 20 魅力值", style::kNameSize, style::kSecondaryText, {0, -110}, {800, 60});
+  kit::TextAt(card, "Price", "-20", 60, style::kFailure, {70, 80}, {160, 120}, kit::Weight::Bold);
+  kit::TextAt(card, "Hint", "直接继续将扣除 20 魅力值", style::kNameSize, style::kSecondaryText, {0, -110}, {800, 60});
 
   engine::Button* ad = kit::PrimaryButton(card, "AdBtn", "看视频免扣除", {640, 140});
   kit::Place(ad->transform(), {0.5f, 0.5f}, {0, -250});
   auto* icon = kit::ImageNode(ad->transform(), "VideoIcon", "icon_video", Color::White());
   kit::Place(icon->rectTransform(), {0, 0.5f}, {48, 0}, {72, 72});
   icon->raycastTarget = false;
-  bind(ad, view, &LoseViewController::OnClickAdBtn);
+  kit::BindClick(ad, view, &LoseViewController::OnClickAdBtn);
 
   engine::Button* next = ResultLinkButton(card, "ContinueBtn", "继续（-20 魅力值）", {0, -380}, style::kSecondaryText);
-  bind(next, view, &LoseViewController::OnClickContinue);
+  kit::BindClick(next, view, &LoseViewController::OnClickContinue);
 
   AddCharmCounter(screen);
   return view;

@@ -1,17 +1,15 @@
-// The result screens' links to sound, toast, charm counters and the level driver.
+// The result screens' links to the toast, charm counters and the level outcome.
 #include "results/result_feedback.h"
 
-#include "app/toast_view_controller.h"
-#include "app/utils.h"
-#include "audio/audio_manager.h"
-#include "chat/game.h"
+#include "base/utils.h"
 #include "data/game_manager.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "hub/charm_view.h"
-#include "hub/coin_effect.h"
+#include "widgets/charm_view.h"
+#include "widgets/coin_effect.h"
+#include "widgets/toast_view_controller.h"
 
 namespace chatgame::result_feedback {
 
@@ -19,8 +17,6 @@ namespace {
 constexpr float kCountUpSeconds = 1.0f;
 constexpr float kRefreshDelay = 1.1f;
 }  // namespace
-
-void PlaySound(const std::string& name) { AudioManager::Instance()->PlayOneShotByName(name); }
 
 void ShowToast(const std::string& text) { ToastViewController::ShowWithText(text); }
 
@@ -44,9 +40,6 @@ void FlyCoinsToCharmCounter(engine::Vec3 worldPosition, int gain) {
   };
 }
 
-std::optional<GameSuccessData> LevelDriverSuccessData() {
-  if (Game* driver = engine::FindObjectOfType<Game>()) return driver->gameSuccessData;
-  return std::nullopt;
-}
+std::optional<GameSuccessData> LevelSuccessData() { return GameManager::Instance()->levelOutcome.gameSuccessData; }
 
 }  // namespace chatgame::result_feedback

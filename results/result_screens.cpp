@@ -1,15 +1,16 @@
 // Puts the result screens into a scene.
 #include "results/result_screens.h"
 
-#include "app/common_screens.h"
-#include "app/view_manager.h"
-#include "chat/game_scene.h"
+#include "base/view_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
-#include "hub/charm_view.h"
+#include "results/daily_autoplay.h"
 #include "results/lose_view_controller.h"
 #include "results/results_autoplay.h"
 #include "results/win_view_controller.h"
+#include "widgets/charm_view.h"
+#include "widgets/common_screens.h"
+#include "widgets/sfx_kit.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
@@ -21,23 +22,24 @@ void AddResultScreens(engine::RectTransform* canvas) {
 }
 
 void RegisterResultScreens() {
-  SetResultScreensBuilder(AddResultScreens);
   RegisterResultsAutoplay();
+  RegisterDailyAutoplay();
 }
 
 engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name, std::string_view label,
-                                 engine::Vec2 at, engine::Color textColor, float width) {
+                                 engine::Vec2 at, engine::Color textColor, float width, kit::Weight weight) {
   auto* node = kit::Node(parent, name);
   kit::Place(node, {0.5f, 0.5f}, at, {width, 96});
   kit::AddImage(node, style::kPill, style::kBackground);
   auto* button = node->gameObject()->AddComponent<engine::Button>();
-  kit::Label(node, "Text", label, 36, textColor);
-  return button;
+  kit::Label(node, "Text", label, 36, textColor)->SetBold(weight == kit::Weight::Bold);
+  return kit::MakeSfxButton(button);
 }
 
 void AddCharmCounter(engine::RectTransform* screen) {
+  // Just under the chat's title bar, beside its skip icon rather than on it.
   CharmView* counter = BuildCharmView(screen);
-  kit::Place(counter->transform(), {1, 1}, {-style::kSafeMargin, -style::kSafeMargin - 44});
+  kit::Place(counter->transform(), {1, 1}, {-style::kSafeMargin, -style::kTitleBarHeight - style::kSpace2});
 }
 
 void BuildResultsScene(engine::Scene&) {

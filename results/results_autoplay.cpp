@@ -1,14 +1,14 @@
 // The bot on the win and lose screens, tapping through the real input like a player.
 #include "results/results_autoplay.h"
 
-#include "app/autoplay.h"
+#include "base/autoplay.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "results/lose_view_controller.h"
 #include "results/win_view_controller.h"
-#include "sdk/simulated_ad_view.h"
+#include "widgets/simulated_ad_view.h"
 
 namespace chatgame {
 

@@ -4,7 +4,7 @@
 // Sections: showing · pointer · earnings and layouts · handlers
 #include "results/win_view_controller.h"
 
-#include "app/utils.h"
+#include "base/utils.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
 #include "data/resource_manager.h"
@@ -14,8 +14,10 @@
 #include "engine/core/time.h"
 #include "engine/ui/ui.h"
 #include "results/arrow.h"
+#include "results/earned_item_links.h"
 #include "results/result_feedback.h"
 #include "sdk/ads_manager.h"
+#include "widgets/sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,14 +42,14 @@ std::string claimCaption(float remaining) {
 
 // ---- showing ----
 
-void WinViewController::OnEnable() { result_feedback::PlaySound("成功-2"); }
+void WinViewController::OnEnable() { sounds::PlayOneShot("成功-2"); }
 
 void WinViewController::Start() {
   ViewController::Start();
   setActive(effect, true);
   StartPointer();
   for (auto& panel : winTargetLayoutDatas) setActive(panel.rootObject, false);
-  m_GameSuccessData = result_feedback::LevelDriverSuccessData();
+  m_GameSuccessData = result_feedback::LevelSuccessData();
   ShowEarning(m_GameSuccessData);
 }
 
@@ -148,6 +150,7 @@ void WinViewController::ShowEarning(const std::optional<GameSuccessData>& data) 
       if (title) title->SetText("恭喜解锁新好友！");
       ShowPanel(WinTargetType::Friend);
       EnableAlternativeLayout();
+      if (alternativeHint) alternativeHint->SetText(kNowAFriend);
       if (friendAvatarImage) friendAvatarImage->SetSprite(ResourceManager::Instance()->GetSprite(data->photoName));
       if (friendNameText) friendNameText->SetText(data->photoName);
       break;
@@ -174,6 +177,7 @@ void WinViewController::EnableRewardLayout() {
 }
 
 void WinViewController::EnableAlternativeLayout() {
+  if (alternativeHint) alternativeHint->SetText(kKeptInCollection);
   setActive(backBtn, false);
   setActive(aContinueBtn, false);
   ShowLayoutPart(WinLayoutType::AlternativeLayout, false);
@@ -285,6 +289,14 @@ void WinViewController::OnClickContinue() {
 
 void WinViewController::OnClickBackBtn() { OnClickContinue(); }
 
+bool WinViewController::OnBack() {
+  if (m_Leaving) return true;
+  if (m_BonusClaimed) OnClickPostContinue();
+  else if (backBtn && backBtn->activeInHierarchy()) OnClickBackBtn();
+  else if (aContinueBtn && aContinueBtn->activeInHierarchy()) OnClickContinue();
+  return true;
+}
+
 void WinViewController::OnClickPostContinue() {
   if (m_Leaving) return;
   m_Leaving = true;
@@ -314,10 +326,9 @@ void WinViewController::OnClickTowardBtn() {
 }
 
 ViewController* WinViewController::PushEarnedItemScreen() {
-  // The friends and collection screens live in the main scene for now; once they are part
-  // of the game scene too, this pushes FriendViewController for a friend and otherwise
-  // CollectionViewController (ShowWallpaperView when m_IsUnlockingWallpaper).
-  return nullptr;
+  // The friends and collection screens are not ours: the links say whether one is here.
+  const EarnedItemLinks::Open& open = EarnedItemLinks::Get().For(m_GameSuccessData->unlockingItemType);
+  return open ? open(*m_GameSuccessData) : nullptr;
 }
 
 }  // namespace chatgame

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-noto-cjk
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
-  libspdlog-dev libcpp-httplib-dev
+  libspdlog-dev libcpp-httplib-dev libstb-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
@@ -32,8 +32,13 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Parallel jobs: CMAKE_BUILD_PARALLEL_LEVEL when set (a shared machine), else every core.
 jobs() {
-  nproc 2>/dev/null || echo 2
+  if [ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]; then
+    echo "$CMAKE_BUILD_PARALLEL_LEVEL"
+  else
+    nproc 2>/dev/null || echo 2
+  fi
 }
 
 # configure_and_build BUILD_DIR [cmake options...]

@@ -1,10 +1,10 @@
 // Reward videos and interstitials for the whole game, over the publisher SDK bridge.
 #include "sdk/ads_manager.h"
 
-#include "app/toast_view_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "sdk/ads_manager_links.h"
 #include "sdk/pelagor_advert.h"
 
 namespace chatgame {
@@ -13,7 +13,10 @@ namespace {
 
 constexpr const char* kNotReadyToast = "广告还没有准备好，请稍后再试";
 
-void showNotReadyToast() { ToastViewController::ShowWithText(kNotReadyToast, 1.5f); }
+void showNotReadyToast() {
+  if (auto& show = AdsManagerLinks::Get().showToast) show(kNotReadyToast, 1.5f);
+  else engine::log::Warning("No toast to show: {}", kNotReadyToast);
+}
 
 }  // namespace
 

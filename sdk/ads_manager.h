@@ -15,7 +15,7 @@
 //   AdsManager::Instance()->TryShowRewardAd("bonus_friendcoin", this, [this] { OnRewarded(); });
 #pragma once
 
-#include "app/singleton.h"
+#include "base/singleton.h"
 #include "sdk/pelagor_constants.h"
 
 #include <functional>

@@ -35,7 +35,7 @@ PelagorSimulatedBackend::PelagorSimulatedBackend() : m_Worker([this] { WorkerLoo
 }
 
 PelagorSimulatedBackend::~PelagorSimulatedBackend() {
-  if (SimulatedAdView* view = m_View.get()) {
+  if (SimulatedAdScreen* view = m_View.get()) {
     view->Detach();
     engine::Destroy(view->gameObject());
   }
@@ -48,7 +48,7 @@ PelagorSimulatedBackend::~PelagorSimulatedBackend() {
 }
 
 bool PelagorSimulatedBackend::InstallForAdsOption(const std::string& adsOption) {
-  bool wanted = adsOption == "simulated" || (adsOption.empty() && engine::platform::IsDevelopmentBuild());
+  bool wanted = adsOption == "simulated" || (adsOption.empty() && !engine::platform::IsAndroid());
   if (!wanted) return false;
   PelagorSDK::SetJavaBackend(std::make_unique<PelagorSimulatedBackend>());
   return true;
@@ -118,19 +118,26 @@ void PelagorSimulatedBackend::Show(Kind kind, const std::string& placementKey) {
     return;
   }
   // Shown: the ad is used up until the next one has loaded after it closes.
+  double readyAt = SlotOf(kind).readyAt;
   SlotOf(kind).readyAt = std::numeric_limits<double>::infinity();
   float seconds = kind == Kind::RewardVideo ? kVideoSeconds : kInterstitialSeconds;
-  m_View = SimulatedAdView::Open(kind, seconds, [this, kind](SimulatedAdView::Outcome outcome) { OnViewClosed(kind, outcome); });
+  m_View = SimulatedAdScreen::Open(kind, seconds,
+                                   [this, kind](SimulatedAdScreen::Outcome outcome) { OnViewClosed(kind, outcome); });
+  if (!m_View) {
+    SlotOf(kind).readyAt = readyAt;  // nothing was shown: the ad is still there
+    Report(flag, kCodeShowFailed, "no ad screen");
+    return;
+  }
   Report(flag, kCodeShown);
 }
 
-void PelagorSimulatedBackend::OnViewClosed(Kind kind, SimulatedAdView::Outcome outcome) {
+void PelagorSimulatedBackend::OnViewClosed(Kind kind, SimulatedAdScreen::Outcome outcome) {
   m_View = nullptr;
   SlotOf(kind).readyAt = now() + kLoadSeconds;  // the SDK loads the next one by itself
   switch (outcome) {
-    case SimulatedAdView::Outcome::Watched: Report(FlagOf(kind), kCodeRewarded); break;
-    case SimulatedAdView::Outcome::ClosedEarly: Report(FlagOf(kind), kCodeClosed); break;
-    case SimulatedAdView::Outcome::Gone: break;  // the game went away under the ad: nobody to tell
+    case SimulatedAdScreen::Outcome::Watched: Report(FlagOf(kind), kCodeRewarded); break;
+    case SimulatedAdScreen::Outcome::ClosedEarly: Report(FlagOf(kind), kCodeClosed); break;
+    case SimulatedAdScreen::Outcome::Gone: break;  // the game went away under the ad: nobody to tell
   }
 }
 

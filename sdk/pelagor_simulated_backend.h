@@ -11,7 +11,7 @@
 
 #include "engine/core/object.h"
 #include "sdk/pelagor_desktop_backend.h"
-#include "sdk/simulated_ad_view.h"
+#include "sdk/simulated_ad_screen.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -36,7 +36,9 @@ class PelagorSimulatedBackend : public PelagorDesktopBackend {
   ~PelagorSimulatedBackend() override;
 
   // Installs the simulator for the desktop ad option: "simulated" always, "none" never,
-  // empty (no option) in development builds only. Call before the SDK is initialised.
+  // empty (no option) on the desktop in every build, players' builds too: the desktop has
+  // no publisher SDK, and without the stand-in no video would ever play. Call before the
+  // SDK is initialised.
   // Returns whether it was installed.
   static bool InstallForAdsOption(const std::string& adsOption);
 
@@ -65,10 +67,10 @@ class PelagorSimulatedBackend : public PelagorDesktopBackend {
   // this way); false when `timeout` ran out first.
   bool WaitUntilDelivered(std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
   // The ad screen on display, or null.
-  SimulatedAdView* showingView() const { return m_View.get(); }
+  SimulatedAdScreen* showingView() const { return m_View.get(); }
 
  private:
-  using Kind = SimulatedAdView::Kind;
+  using Kind = SimulatedAdScreen::Kind;
   struct Slot {
     bool loadRequested = false;
     double readyAt = std::numeric_limits<double>::infinity();
@@ -84,7 +86,7 @@ class PelagorSimulatedBackend : public PelagorDesktopBackend {
   bool IsReady(Kind kind);
   void Load(Kind kind);
   void Show(Kind kind, const std::string& placementKey);
-  void OnViewClosed(Kind kind, SimulatedAdView::Outcome outcome);
+  void OnViewClosed(Kind kind, SimulatedAdScreen::Outcome outcome);
   // A result of the simulator's own: made on the worker, waited for (briefly) here.
   void Report(int flag, int code, std::string errorMsg = "");
   void WorkerLoop();
@@ -92,7 +94,7 @@ class PelagorSimulatedBackend : public PelagorDesktopBackend {
   // Main thread only.
   Slot m_Video;
   Slot m_Interstitial;
-  engine::Ref<SimulatedAdView> m_View;
+  engine::Ref<SimulatedAdScreen> m_View;
 
   // Shared with the worker.
   mutable std::mutex m_Mutex;

@@ -1,11 +1,11 @@
 #include "widgets/button_handler.h"
 
-#include "audio/audio_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "widgets/event_trigger.h"
 #include "widgets/press_animation.h"
+#include "widgets/sounds.h"
 
 #include <charconv>
 
@@ -55,8 +55,10 @@ void ButtonHandler::Awake() {
     engine::log::Warning("ButtonHandler on \"{}\": no button on the object; clicks make no sound", name());
     return;
   }
+  // A click that hides its own screen (a close button) still sounds: the handler may be
+  // called after the screen's own, which switched it off.
   m_Button->onClick.Subscribe([self] {
-    if (self && self->isActiveAndEnabled()) self->OnClick();
+    if (self && self->enabled()) self->OnClick();
   });
 }
 
@@ -80,7 +82,7 @@ void ButtonHandler::OnPointerUp() {
 
 void ButtonHandler::OnClick() {
   if (soundClipName.empty()) return;
-  AudioManager::Instance()->PlayOneShotByName(soundClipName, 1.0f);
+  sounds::PlayOneShot(soundClipName);
 }
 
 }  // namespace chatgame

@@ -1,8 +1,8 @@
 #include "widgets/my_button.h"
 
-#include "audio/audio_manager.h"
 #include "engine/core/game_object.h"
 #include "widgets/press_animation.h"
+#include "widgets/sounds.h"
 
 namespace chatgame {
 
@@ -23,7 +23,7 @@ void MyButton::OnPointerClick(engine::PointerEventData& e) {
   // A click the button ignores (not interactable) makes no sound either.
   bool clicks = IsInteractable();
   engine::Button::OnPointerClick(e);
-  if (clicks) AudioManager::Instance()->PlayOneShotByName("Button");
+  if (clicks) sounds::PlayOneShot("Button");
 }
 
 void MyButton::OnDisable() {

@@ -1,8 +1,8 @@
 // The demo bot on the settings screen: it has nothing to play there, so it closes it.
-#include "app/autoplay.h"
+#include "base/autoplay.h"
 #include "engine/core/game_object.h"
-#include "engine/core/transform.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "widgets/setup_view_controller.h"
 
 namespace chatgame {

@@ -1,6 +1,6 @@
 #include "widgets/sfx_button.h"
 
-#include "audio/audio_manager.h"
+#include "widgets/sounds.h"
 
 namespace chatgame {
 
@@ -8,7 +8,7 @@ void SfxButton::OnPointerClick(engine::PointerEventData& e) {
   // A click the button ignores (not interactable) makes no sound either.
   bool clicks = IsInteractable();
   engine::Button::OnPointerClick(e);
-  if (clicks) AudioManager::Instance()->PlayOneShotByName("Button");
+  if (clicks) sounds::PlayOneShot("Button");
 }
 
 }  // namespace chatgame

@@ -1,12 +1,12 @@
 #include "widgets/toggle_handler.h"
 
-#include "audio/audio_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "widgets/event_holder.h"
+#include "widgets/sounds.h"
 
 namespace chatgame {
 
@@ -36,7 +36,7 @@ void ToggleHandler::Refresh() {
     }
   }
   if (auto* text = GetComponentInChildren<engine::Text>()) text->SetColor(on ? onTextColor : offTextColor);
-  if (!soundClipName.empty()) AudioManager::Instance()->PlayOneShotByName(soundClipName, 1.0f);
+  if (!soundClipName.empty()) sounds::PlayOneShot(soundClipName);
   if (m_EventHolder) m_EventHolder->Invoke();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
+#include "widgets/sfx_kit.h"
 #include "widgets/style.h"
 
 namespace chatgame::kit {
@@ -92,6 +93,15 @@ engine::Text* Label(engine::Transform* parent, std::string name, std::string_vie
   return AddText(rect, text, size, color, alignment);
 }
 
+engine::Text* TextAt(engine::Transform* parent, std::string name, std::string_view text, int size, engine::Color color,
+                     Vec2 at, Vec2 box, Weight weight) {
+  auto* node = Node(parent, std::move(name));
+  Place(node, {0.5f, 0.5f}, at, box);
+  auto* label = AddText(node, text, size, color);
+  label->SetBold(weight == Weight::Bold);
+  return label;
+}
+
 engine::Text* TitleBar(RectTransform* screen, std::string_view title, float height) {
   auto* bar = Node(screen, "Top");
   TopBar(bar, height);
@@ -121,7 +131,7 @@ engine::Button* pillButton(engine::Transform* parent, std::string name, std::str
                            engine::Color fill, engine::Color textColor) {
   auto* rect = Node(parent, std::move(name));
   rect->SetSizeDelta(size);
-  auto* shadow = ImageNode(rect, "Shadow", style::kShadow, engine::Color(1, 1, 1, 0.35f));
+  auto* shadow = ImageNode(rect, "Shadow", style::kShadow, style::kCardShadow);
   Fill(shadow->rectTransform(), -10);
   shadow->rectTransform()->SetAnchoredPosition({0, -8});
   shadow->raycastTarget = false;
@@ -138,7 +148,7 @@ engine::Button* pillButton(engine::Transform* parent, std::string name, std::str
   text->SetBestFit(true);
   text->SetBestFitRange(style::kButtonMinSize, style::kButtonMaxSize);
   text->SetBold(true);
-  return button;
+  return MakeSfxButton(button);
 }
 }  // namespace
 
@@ -147,7 +157,7 @@ engine::Button* PrimaryButton(engine::Transform* parent, std::string name, std::
 }
 
 engine::Button* SecondaryButton(engine::Transform* parent, std::string name, std::string_view label, Vec2 size) {
-  return pillButton(parent, std::move(name), label, size, style::kSecondary, style::kPrimary);
+  return pillButton(parent, std::move(name), label, size, style::kSecondary, style::kRoseText);
 }
 
 engine::Button* IconButton(engine::Transform* parent, std::string name, std::string_view icon, float size,
@@ -160,13 +170,13 @@ engine::Button* IconButton(engine::Transform* parent, std::string name, std::str
   auto* glyph = ImageNode(rect, "Icon", icon, iconColor);
   Fill(glyph->rectTransform(), size * 0.18f);
   glyph->raycastTarget = false;
-  return button;
+  return MakeSfxButton(button);
 }
 
 RectTransform* Card(engine::Transform* parent, std::string name, Vec2 size) {
   auto* rect = Node(parent, std::move(name));
   rect->SetSizeDelta(size);
-  auto* shadow = ImageNode(rect, "Shadow", style::kShadow, engine::Color(1, 1, 1, 0.35f));
+  auto* shadow = ImageNode(rect, "Shadow", style::kShadow, style::kCardShadow);
   Fill(shadow->rectTransform(), -16);
   shadow->rectTransform()->SetAnchoredPosition({0, -10});
   shadow->raycastTarget = false;

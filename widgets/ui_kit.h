@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/ui.h"
+#include "widgets/style.h"
 
 #include <string>
 #include <string_view>
@@ -47,8 +48,16 @@ engine::Text* AddText(RectTransform* rect, std::string_view text, int size, engi
 // A text child filling its parent.
 engine::Text* Label(engine::Transform* parent, std::string name, std::string_view text, int size,
                     engine::Color color, Alignment alignment = Alignment::MiddleCenter);
+// A centred text in a `box` whose centre sits at `at` from the parent's centre (cards,
+// panels: the result screens place their lines this way).
+enum class Weight { Regular, Bold };
+engine::Text* TextAt(engine::Transform* parent, std::string name, std::string_view text, int size, engine::Color color,
+                     Vec2 at, Vec2 box, Weight weight = Weight::Regular);
 
 // ---- composed pieces ----
+// The kit's buttons are the game's sounding buttons: they shrink while held and play the
+// click "Button" (silent while effects are off). kit::MakeSfxButton(button, "") keeps the
+// press and silences one; buttons built without the kit call MakeSfxButton themselves.
 // A white title bar with a hairline and a centred title (returns the title text).
 engine::Text* TitleBar(RectTransform* screen, std::string_view title, float height = 160);
 // A pill button, rose with white text, or white with rose text; best-fit label 43..66.
@@ -56,11 +65,19 @@ engine::Button* PrimaryButton(engine::Transform* parent, std::string name, std::
 engine::Button* SecondaryButton(engine::Transform* parent, std::string name, std::string_view label, Vec2 size);
 // A round icon button: the icon sprite tinted on a circle.
 engine::Button* IconButton(engine::Transform* parent, std::string name, std::string_view icon, float size,
-                           engine::Color iconColor = engine::Color::Hex(0x2B2640),
+                           engine::Color iconColor = style::kText,
                            engine::Color background = engine::Color::Clear());
 // A white rounded card with a soft shadow.
 RectTransform* Card(engine::Transform* parent, std::string name, Vec2 size);
 // A dimming full-screen mask that swallows touches.
 RectTransform* Dim(engine::Transform* parent, std::string name = "Mask");
+
+// ---- wiring ----
+// A click runs `view`'s handler; the binding goes with the view, so a tap that lands as
+// the scene changes never reaches a screen that is gone.
+template <class View>
+void BindClick(engine::Button* button, View* view, void (View::*handler)()) {
+  button->onClick.Subscribe(view, [view, handler] { (view->*handler)(); });
+}
 
 }  // namespace chatgame::kit

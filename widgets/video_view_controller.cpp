@@ -1,6 +1,6 @@
 #include "widgets/video_view_controller.h"
 
-#include "app/view_manager.h"
+#include "base/view_manager.h"
 #include "audio/audio_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -38,10 +38,12 @@ void VideoViewController::Play(std::shared_ptr<engine::VideoClip> clip) {
 
 void VideoViewController::OnClickBack() { Close(); }
 
-void VideoViewController::Update() {
-  if (engine::Input::GetKeyDown(engine::Key::Escape)) return OnClickBack();
-  FitPicture();
+bool VideoViewController::OnBack() {
+  OnClickBack();
+  return true;
 }
+
+void VideoViewController::Update() { FitPicture(); }
 
 void VideoViewController::OnDisable() {
   if (videoPlayer) videoPlayer->Stop();

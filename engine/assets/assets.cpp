@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,7 +29,9 @@ std::filesystem::path executableFolder() {
 std::filesystem::path Root() {
   auto& root = rootSlot();
   if (root.empty()) {
-    if (const char* env = std::getenv("CHATGAME_ASSETS"); env && *env) root = env;
+    const std::string& variable = platform::App().assetsEnvironmentVariable;
+    const char* env = variable.empty() ? nullptr : std::getenv(variable.c_str());
+    if (env && *env) root = env;
     else root = executableFolder() / "assets";
   }
   return root;
@@ -39,47 +42,45 @@ void SetRoot(const std::filesystem::path& root) { rootSlot() = root; }
 std::filesystem::path StreamingAssetsPath() { return Root() / "StreamingAssets"; }
 std::filesystem::path ResourcesPath() { return Root() / "Resources"; }
 
-std::optional<std::filesystem::path> Resolve(const std::filesystem::path& base, std::string_view relative) {
+namespace {
+
+// Logs the failure as an error line and hands it back.
+Failure Logged(std::string error) {
+  log::Error("{}", error);
+  return Fail(std::move(error));
+}
+
+}  // namespace
+
+Result<std::filesystem::path> Resolve(const std::filesystem::path& base, std::string_view relative) {
   std::filesystem::path rel{std::string(relative)};
-  if (relative.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) {
-    log::Error("Asset path refused (not a relative path): '{}'", relative);
-    return std::nullopt;
-  }
-  for (const auto& part : rel) {
-    if (part == "..") {
-      log::Error("Asset path refused (leaves the assets folder): '{}'", relative);
-      return std::nullopt;
-    }
-  }
+  if (relative.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory())
+    return Logged(fmt::format("Asset path refused (not a relative path): '{}'", relative));
+  for (const auto& part : rel)
+    if (part == "..") return Logged(fmt::format("Asset path refused (leaves the assets folder): '{}'", relative));
   return base / rel;
 }
 
-std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
+Result<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log::Error("Cannot read file {}", file.string());
-    return std::nullopt;
-  }
+  if (!in) return Logged("Cannot read file " + file.string());
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    log::Error("Error while reading file {}", file.string());
-    return std::nullopt;
-  }
+  if (in.bad()) return Logged("Error while reading file " + file.string());
   return bytes;
 }
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
+Result<std::string> ReadText(const std::filesystem::path& file) {
   auto bytes = ReadBytes(file);
-  if (!bytes) return std::nullopt;
+  if (!bytes) return Fail(bytes.error());
   std::string text(bytes->begin(), bytes->end());
   if (text.size() >= 3 && uint8_t(text[0]) == 0xEF && uint8_t(text[1]) == 0xBB && uint8_t(text[2]) == 0xBF)
     text.erase(0, 3);  // a byte-order mark from an editor
   return text;
 }
 
-std::optional<std::filesystem::path> FindResource(std::string_view path, const std::vector<std::string>& extensions) {
+Result<std::filesystem::path> FindResource(std::string_view path, const std::vector<std::string>& extensions) {
   auto base = Resolve(ResourcesPath(), path);
-  if (!base) return std::nullopt;
+  if (!base) return Fail(base.error());
   std::error_code ec;
   for (const auto& ext : extensions) {
     auto candidate = *base;
@@ -87,21 +88,18 @@ std::optional<std::filesystem::path> FindResource(std::string_view path, const s
     if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
   }
   if (std::filesystem::is_regular_file(*base, ec)) return *base;
-  return std::nullopt;
+  return Fail(fmt::format("No resource Resources/{}", path));
 }
 
-std::optional<std::string> LoadTextResource(std::string_view path) {
+Result<std::string> LoadTextResource(std::string_view path) {
   auto file = FindResource(path, {".json", ".txt", ".bytes"});
-  if (!file) {
-    log::Error("Text resource not found: Resources/{}", path);
-    return std::nullopt;
-  }
+  if (!file) return Logged(fmt::format("Text resource not found: Resources/{}", path));
   return ReadText(*file);
 }
 
 std::vector<std::filesystem::path> ListResources(std::string_view folder, std::string_view extension) {
   std::vector<std::filesystem::path> out;
-  auto base = folder.empty() ? std::optional(ResourcesPath()) : Resolve(ResourcesPath(), folder);
+  auto base = folder.empty() ? Result<std::filesystem::path>(ResourcesPath()) : Resolve(ResourcesPath(), folder);
   if (!base) return out;
   std::error_code ec;
   if (!std::filesystem::is_directory(*base, ec)) return out;
@@ -115,9 +113,9 @@ std::vector<std::filesystem::path> ListResources(std::string_view folder, std::s
   return out;
 }
 
-std::optional<std::vector<uint8_t>> ReadStreamingAsset(std::string_view relative) {
+Result<std::vector<uint8_t>> ReadStreamingAsset(std::string_view relative) {
   auto file = Resolve(StreamingAssetsPath(), relative);
-  if (!file) return std::nullopt;
+  if (!file) return Fail(file.error());
   return ReadBytes(*file);
 }
 

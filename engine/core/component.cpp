@@ -22,7 +22,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled) {
     if (m_GameObject->activeInHierarchy() && !m_DestroyRequested) Lifecycle::TurnOn(this);
   } else {
-    Lifecycle::TurnOff(this, false);
+    Lifecycle::TurnOff(this, Lifecycle::Routines::Keep);
   }
 }
 

@@ -49,7 +49,7 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void Start() {}
   // The engine's own versions only note that a component does not use the step, so that it
-  // stops being called for it (a chat bubble's images and texts cost nothing per frame).
+  // stops being called for it (the images and texts of a long list cost nothing per frame).
   // Overrides never call them.
   virtual void Update() { m_UnusedSteps |= kUnusedUpdate; }
   virtual void LateUpdate() { m_UnusedSteps |= kUnusedLateUpdate; }

@@ -57,13 +57,35 @@ void Engine::Shutdown() {
   m_Booted = false;
 }
 
+namespace {
+
+int RankOf(FramePhase phase, std::string_view name) {
+  int rank = 0;
+  for (const auto& [listedPhase, listedName] : kSystemOrder) {
+    if (listedPhase == phase && listedName == name) return rank;
+    ++rank;
+  }
+  return rank;  // after every listed system
+}
+
+}  // namespace
+
 void Engine::RunPhase(FramePhase phase) {
-  // Index loop: a system may add another while running.
-  for (size_t i = 0; i < m_Systems.size(); ++i)
-    if (m_Systems[i].phase == phase) {
-      auto step = m_Systems[i].step;  // a copy: the system may remove itself
-      step();
-    }
+  // Phases do not nest in a frame; should a step run one anyway (a shutdown from inside a
+  // system), the outer walk resumes where it was and removals wait for it.
+  bool outer = !m_RunningPhase;
+  size_t resumeAt = m_Cursor;
+  m_RunningPhase = true;
+  for (m_Cursor = 0; m_Cursor < m_Systems.size(); ++m_Cursor) {
+    const System& system = m_Systems[m_Cursor];
+    if (system.phase != phase || system.removed) continue;
+    auto step = system.step;  // a copy: the system may remove itself or add others
+    step();
+  }
+  m_Cursor = resumeAt;
+  if (!outer) return;
+  m_RunningPhase = false;
+  std::erase_if(m_Systems, [](const System& s) { return s.removed; });
 }
 
 void Engine::Step() {
@@ -128,12 +150,31 @@ void Engine::RequestQuit(int exitCode) {
 
 int Engine::AddSystem(FramePhase phase, std::string name, std::function<void()> step) {
   int id = m_NextSystemId++;
-  m_Systems.push_back({id, phase, std::move(name), std::move(step)});
+  int rank = RankOf(phase, name);
+  auto at = std::find_if(m_Systems.begin(), m_Systems.end(), [phase, rank](const System& s) {
+    return s.phase > phase || (s.phase == phase && s.rank > rank);
+  });
+  size_t index = size_t(at - m_Systems.begin());
+  m_Systems.insert(at, System{id, phase, rank, std::move(name), std::move(step)});
+  // Inserted at or before the one running: the walk moves on from where it was.
+  if (m_RunningPhase && index <= m_Cursor) ++m_Cursor;
   return id;
 }
 
 void Engine::RemoveSystem(int id) {
+  if (m_RunningPhase) {
+    for (System& s : m_Systems)
+      if (s.id == id) s.removed = true;
+    return;
+  }
   std::erase_if(m_Systems, [id](const System& s) { return s.id == id; });
+}
+
+std::vector<std::string> Engine::SystemNames(FramePhase phase) const {
+  std::vector<std::string> names;
+  for (const System& s : m_Systems)
+    if (s.phase == phase && !s.removed) names.push_back(s.name);
+  return names;
 }
 
 }  // namespace engine

@@ -13,6 +13,21 @@
 //   9. draw systems
 //  10. end of frame: destroyed objects go, a requested scene load runs, work handed
 //      over by other threads runs (main-thread queue), end-of-frame systems
+//
+// Inside a phase, systems run in the order of kSystemOrder below:
+//   platform events  display.input
+//   input            audio sources, microphone, web requests, ui.events (devices and
+//                    transfers first, so UI handlers see this frame's state)
+//   fixed step       physics
+//   tweens           tweens
+//   layout           ui.layout
+//   draw             display.draw
+//   shutdown         tweens
+// A system whose name is not listed (the application's own, a new module's) runs after the
+// listed ones of its phase, in the order it was added. A system removed while its phase
+// runs is skipped from then on and taken out after the phase, so no other system of the
+// phase misses its turn; one added while its phase runs takes its place in the order and
+// runs this frame if that place is still ahead.
 #pragma once
 
 #include "engine/core/time.h"
@@ -20,6 +35,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,6 +44,20 @@ namespace engine {
 // Shutdown is not a frame phase: its systems run once in Engine::Shutdown, so modules
 // that keep per-run state (the tween list) drop it before the next run boots.
 enum class FramePhase { PlatformEvents, Input, FixedStep, Tweens, Layout, Draw, EndOfFrame, Shutdown };
+
+// The order of the engine's own systems inside each phase (see the frame order above).
+inline constexpr std::pair<FramePhase, std::string_view> kSystemOrder[] = {
+    {FramePhase::PlatformEvents, "display.input"},
+    {FramePhase::Input, "audio sources"},
+    {FramePhase::Input, "microphone"},
+    {FramePhase::Input, "web requests"},
+    {FramePhase::Input, "ui.events"},
+    {FramePhase::FixedStep, "physics"},
+    {FramePhase::Tweens, "tweens"},
+    {FramePhase::Layout, "ui.layout"},
+    {FramePhase::Draw, "display.draw"},
+    {FramePhase::Shutdown, "tweens"},
+};
 
 struct EngineConfig {
   // Headless runs and tests use a fixed clock of `fixedFrameSeconds` per frame and run
@@ -58,9 +89,13 @@ class Engine {
   bool quitRequested() const { return m_QuitRequested; }
   int exitCode() const { return m_ExitCode; }
 
-  // Modules hook into the frame here. Returns an id for RemoveSystem.
+  // Modules hook into the frame here, in the order kSystemOrder gives. Returns an id for
+  // RemoveSystem.
   int AddSystem(FramePhase phase, std::string name, std::function<void()> step);
+  // Safe from inside any system, the removed one included.
   void RemoveSystem(int id);
+  // The names of a phase's systems in the order they run (tests, diagnostics).
+  std::vector<std::string> SystemNames(FramePhase phase) const;
 
   Clock& clock() { return *m_Clock; }
   void SetClock(std::unique_ptr<Clock> clock) { m_Clock = std::move(clock); }
@@ -72,10 +107,17 @@ class Engine {
   struct System {
     int id;
     FramePhase phase;
+    int rank;  // place in kSystemOrder; unlisted names after every listed one
     std::string name;
     std::function<void()> step;
+    bool removed = false;
   };
+  // Sorted by (phase, rank), then by the order added.
   std::vector<System> m_Systems;
+  // While a phase runs: the index of the system running, so additions and removals during
+  // it keep the walk on course.
+  bool m_RunningPhase = false;
+  size_t m_Cursor = 0;
   int m_NextSystemId = 1;
   std::unique_ptr<Clock> m_Clock = std::make_unique<SteadyClock>();
   EngineConfig m_Config;

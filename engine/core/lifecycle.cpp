@@ -86,8 +86,8 @@ void Lifecycle::TurnOn(Component* c) {
   }
 }
 
-void Lifecycle::TurnOff(Component* c, bool stopRoutines) {
-  if (stopRoutines) routines::StopAllOf(c);
+void Lifecycle::TurnOff(Component* c, Routines routines) {
+  if (routines == Routines::Stop) routines::StopAllOf(c);
   if (!c->m_IsOn) return;
   c->m_IsOn = false;
   LeaveSteps(c);
@@ -104,7 +104,7 @@ void Lifecycle::PropagateActive(GameObject* go, bool nowActive) {
       if (!c->m_Awoken) Wake(c);
       else if (c->m_Enabled && !c->m_DestroyRequested) TurnOn(c);
     } else {
-      TurnOff(c, true);
+      TurnOff(c, Routines::Stop);
     }
   }
   for (size_t i = 0; i < go->m_Children.size(); ++i) {
@@ -216,7 +216,7 @@ void Lifecycle::DestroyTree(GameObject* root) {
   });
   for (GameObject* go : objects) {
     go->m_DestroyRequested = true;
-    for (size_t i = 0; i < go->m_Components.size(); ++i) TurnOff(go->m_Components[i].get(), true);
+    for (size_t i = 0; i < go->m_Components.size(); ++i) TurnOff(go->m_Components[i].get(), Routines::Stop);
   }
   for (GameObject* go : objects)
     for (size_t i = 0; i < go->m_Components.size(); ++i) {
@@ -244,7 +244,7 @@ bool Lifecycle::FlushDestroyed() {
     for (auto& ref : components) {
       Component* c = ref.get();
       if (!c) continue;
-      TurnOff(c, true);
+      TurnOff(c, Routines::Stop);
       if (c->m_Awoken) {
         c->m_Awoken = false;
         c->OnDestroy();

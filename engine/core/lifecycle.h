@@ -19,7 +19,8 @@ struct Lifecycle {
   static void PropagateActive(GameObject* go, bool nowActive);
   static void Wake(Component* c);
   static void TurnOn(Component* c);
-  static void TurnOff(Component* c, bool stopRoutines);
+  enum class Routines { Keep, Stop };
+  static void TurnOff(Component* c, Routines routines);
 
   static void RunStarts();
   static void RunUpdate();

@@ -1,6 +1,8 @@
 // Log lines go to spdlog's console sink and to every registered listener.
 #include "engine/core/log.h"
 
+#include "engine/platform/platform.h"
+
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -25,7 +27,8 @@ Registry& registry() {
 
 spdlog::logger& consoleLogger(Registry& r) {
   if (!r.logger) {
-    r.logger = spdlog::stderr_color_mt("chatgame");
+    // Named after the application (spdlog keeps a registry of loggers by name).
+    r.logger = spdlog::stderr_color_mt(platform::App().name);
     r.logger->set_pattern("%^[%L]%$ %v");
   }
   return *r.logger;

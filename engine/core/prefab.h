@@ -1,5 +1,5 @@
-// Prefabs: object templates as factory functions, registered by path ("Prefabs/DataManager")
-// or held by a field (a chat screen's bubble cell). Instantiating builds inside a build
+// Prefabs: object templates as factory functions, registered by path ("Prefabs/Settings")
+// or held by a field (a list's row template). Instantiating builds inside a build
 // scope, so the new objects wake only once they are fully wired.
 #pragma once
 

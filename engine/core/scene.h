@@ -101,7 +101,7 @@ T* FindObjectOfType(bool includeInactive = false) {
   return nullptr;
 }
 
-// An object by path from a root ("Canvas/ChatView/Title"), or else the first object with
+// An object by path from a root ("Canvas/HomeView/Title"), or else the first object with
 // that name anywhere (active or not), in hierarchy order.
 GameObject* FindGameObject(std::string_view nameOrPath);
 GameObject* FindWithTag(std::string_view tag);  // active objects only

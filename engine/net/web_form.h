@@ -3,7 +3,7 @@
 //
 //   engine::WebForm form;
 //   form.AddField("version", "1.0.0");
-//   form.AddField("name", "小明");            // sent as name=%E5%B0%8F%E6%98%8E
+//   form.AddField("name", "Zoë");             // sent as name=Zo%C3%AB
 //   auto request = engine::WebRequest::Post(url, form);
 #pragma once
 

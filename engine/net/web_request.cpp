@@ -71,13 +71,13 @@ WebRequest::~WebRequest() = default;  // Easy's destructor detaches and frees th
 
 std::unique_ptr<WebRequest> WebRequest::Get(const std::string& url, const WebRequestOptions& options) {
   std::unique_ptr<WebRequest> request(new WebRequest(url, "GET"));
-  request->Start(nullptr, false, options);
+  request->Start(nullptr, false, options, kMaxGetBodyBytes);
   return request;
 }
 
 std::unique_ptr<WebRequest> WebRequest::GetTexture(const std::string& url, const WebRequestOptions& options) {
   std::unique_ptr<WebRequest> request(new WebRequest(url, "GET"));
-  request->Start(nullptr, true, options);
+  request->Start(nullptr, true, options, kMaxPictureBodyBytes);
   return request;
 }
 
@@ -85,11 +85,13 @@ std::unique_ptr<WebRequest> WebRequest::Post(const std::string& url, const WebFo
                                              const WebRequestOptions& options) {
   std::unique_ptr<WebRequest> request(new WebRequest(url, "POST"));
   std::string body = form.Encode();
-  request->Start(&body, false, options);
+  request->Start(&body, false, options, kMaxPostAnswerBytes);
   return request;
 }
 
-void WebRequest::Start(const std::string* postBody, bool wantsPicture, const WebRequestOptions& options) {
+void WebRequest::Start(const std::string* postBody, bool wantsPicture, const WebRequestOptions& options,
+                       std::uint64_t defaultMaxBody) {
+  m_MaxBodyBytes = options.maxBodyBytes > 0 ? options.maxBodyBytes : defaultMaxBody;
   std::string wireUrl = EncodeUnsafeBytes(m_Url);
   std::string scheme = SchemeOf(wireUrl);
   if (scheme.empty()) {
@@ -115,6 +117,9 @@ void WebRequest::Start(const std::string* postBody, bool wantsPicture, const Web
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_Easy->errorText);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(options.connectTimeoutSeconds * 1000));
   if (options.timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(options.timeoutSeconds * 1000));
+  // A declared length over the limit is refused before any of the body is read; an
+  // undeclared one is cut in OnBody.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_MaxBodyBytes));
   std::string agent = platform::PackageId() + "/" + platform::AppVersion();
   curl_easy_setopt(easy, CURLOPT_USERAGENT, agent.c_str());  // curl copies option strings
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
@@ -131,8 +136,7 @@ void WebRequest::Start(const std::string* postBody, bool wantsPicture, const Web
     curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
   }
 
-  const char* reason = nullptr;
-  if (!WebTransfers::Instance().Add(this, easy, &reason)) return Fail(reason ? reason : "could not start");
+  if (Result<void> added = WebTransfers::Instance().Add(this, easy); !added) return Fail(added.error());
   m_Easy->driven = true;
 }
 
@@ -147,6 +151,12 @@ void WebRequest::Finish(int curlCode) {
   curl_easy_getinfo(m_Easy->handle, CURLINFO_RESPONSE_CODE, &code);
   m_ResponseCode = code;
   auto result = CURLcode(curlCode);
+  if (m_OverLimit || result == CURLE_FILESIZE_EXCEEDED) {
+    log::Error("Web request aborted: the answer from {} is longer than its limit of {} bytes", m_Url, m_MaxBodyBytes);
+    m_Body.clear();
+    m_Body.shrink_to_fit();
+    return Fail("Response body over the limit of " + std::to_string(m_MaxBodyBytes) + " bytes");
+  }
   if (result != CURLE_OK) {
     std::string text = m_Easy->errorText;
     if (text.empty()) text = curl_easy_strerror(result);
@@ -189,8 +199,13 @@ int WebRequest::activeCount() { return WebTransfers::available() ? WebTransfers:
 
 std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
   auto* request = static_cast<WebRequest*>(self);
-  request->m_Body.append(data, size * count);
-  return size * count;
+  std::size_t bytes = size * count;
+  if (request->m_Body.size() + bytes > request->m_MaxBodyBytes) {
+    request->m_OverLimit = true;
+    return 0;  // curl ends the transfer with a write error; Finish says why
+  }
+  request->m_Body.append(data, bytes);
+  return bytes;
 }
 
 std::size_t WebRequest::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {

@@ -13,7 +13,9 @@
 // Safety: only http, https and file URLs are accepted, redirects are followed to http and
 // https only, TLS certificates and host names are always verified. There is no overall
 // timeout unless asked for: a caller that wants one watches downloadProgress (a stall
-// detector) or sets WebRequestOptions::timeoutSeconds.
+// detector) or sets WebRequestOptions::timeoutSeconds. Every answer's body has a size
+// limit (a default per kind of request, or the caller's): a longer one is aborted at the
+// limit, with an error line, before it can fill the memory.
 #pragma once
 
 #include "engine/net/web_form.h"
@@ -32,9 +34,17 @@ enum class WebRequestResult {
   ProtocolError,    // the server answered with an HTTP status of 400 or more
 };
 
+// Default body limits by kind of request; callers that know their answers pass tighter ones.
+inline constexpr std::uint64_t kMaxGetBodyBytes = 16u << 20;      // a download
+inline constexpr std::uint64_t kMaxPictureBodyBytes = 32u << 20;  // a picture
+inline constexpr std::uint64_t kMaxPostAnswerBytes = 1u << 20;    // the answer to a form post
+
 struct WebRequestOptions {
   double connectTimeoutSeconds = 30;
   double timeoutSeconds = 0;  // the whole transfer; 0 = no limit
+  // The longest body accepted; 0 = the default of the request's kind (above). A body
+  // declared or grown longer ends the request as a ConnectionError.
+  std::uint64_t maxBodyBytes = 0;
 };
 
 class WebRequest {
@@ -81,13 +91,16 @@ class WebRequest {
 
   // Requests whose transfer is still running, across the process.
   static int activeCount();
+  // The body limit this request runs with.
+  std::uint64_t maxBodyBytes() const { return m_MaxBodyBytes; }
 
  private:
   friend class WebTransfers;
   struct Easy;
 
   WebRequest(std::string url, std::string method);
-  void Start(const std::string* postBody, bool wantsPicture, const WebRequestOptions& options);
+  void Start(const std::string* postBody, bool wantsPicture, const WebRequestOptions& options,
+             std::uint64_t defaultMaxBody);
   void Fail(std::string error);
   void Finish(int curlCode);  // called by the transfer driver when curl is done with it
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
@@ -100,6 +113,8 @@ class WebRequest {
   long m_ResponseCode = 0;
   std::string m_StatusLine;
   std::string m_Body;
+  std::uint64_t m_MaxBodyBytes = 0;
+  bool m_OverLimit = false;  // the body passed m_MaxBodyBytes: the transfer was cut
   std::unique_ptr<Easy> m_Easy;
 };
 

@@ -41,18 +41,15 @@ WebTransfers::~WebTransfers() {
   curl_global_cleanup();
 }
 
-bool WebTransfers::Add(WebRequest* request, CURL* easy, const char** reason) {
-  if (!m_Multi) {
-    *reason = "web requests are unavailable";
-    return false;
-  }
+Result<void> WebTransfers::Add(WebRequest* request, CURL* easy) {
+  if (!m_Multi) return Fail("web requests are unavailable");
   CURLMcode code = curl_multi_add_handle(m_Multi, easy);
   if (code != CURLM_OK) {
-    *reason = curl_multi_strerror(code);
-    return false;
+    const char* reason = curl_multi_strerror(code);
+    return Fail(reason ? reason : "could not start");
   }
   m_Active[easy] = request;
-  return true;
+  return {};
 }
 
 void WebTransfers::Remove(CURL* easy) {

@@ -2,6 +2,8 @@
 // frame by an engine system in the input phase, without blocking. Used by WebRequest only.
 #pragma once
 
+#include "engine/core/result.h"
+
 #include <unordered_map>
 
 typedef void CURL;
@@ -17,8 +19,8 @@ class WebTransfers {
   // False once the process is shutting down (the driver is gone).
   static bool available();
 
-  // Starts driving `easy` for `request`. Returns false (with the reason) if curl refuses.
-  bool Add(WebRequest* request, CURL* easy, const char** reason);
+  // Starts driving `easy` for `request`; a failure saying why when curl refuses.
+  Result<void> Add(WebRequest* request, CURL* easy);
   // Stops driving `easy`; no-op when it is not driven.
   void Remove(CURL* easy);
   int activeCount() const { return int(m_Active.size()); }

@@ -15,9 +15,9 @@ std::filesystem::path& dataPathSlot() {
   return path;
 }
 
-std::filesystem::path defaultDataPath() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "chatgame";
-  return HomeFolder() / ".local" / "share" / "chatgame";
+AppDescription& appSlot() {
+  static AppDescription app;
+  return app;
 }
 
 std::string newDeviceId() {
@@ -31,15 +31,12 @@ std::string newDeviceId() {
 
 }  // namespace
 
-std::string AppVersion() {
-#ifdef CHATGAME_VERSION
-  return CHATGAME_VERSION;
-#else
-  return "0.0.0";
-#endif
-}
+void SetAppDescription(AppDescription description) { appSlot() = std::move(description); }
+const AppDescription& App() { return appSlot(); }
 
-std::string PackageId() { return "com.chatgame.messenger"; }
+std::string AppVersion() { return App().version; }
+
+std::string PackageId() { return App().packageId; }
 
 std::string PlatformName() {
 #if defined(__ANDROID__)
@@ -54,17 +51,29 @@ std::string PlatformName() {
 bool IsAndroid() { return PlatformName() == "Android"; }
 bool IsWindows() { return PlatformName() == "Windows"; }
 
-bool IsDevelopmentBuild() {
-#ifdef CHATGAME_DEVELOPMENT
-  return true;
-#else
-  return false;
-#endif
+bool IsDevelopmentBuild() { return App().development; }
+
+std::filesystem::path DefaultPersistentDataPath() {
+  const AppDescription& app = App();
+  std::string folder = app.dataFolderName.empty() ? app.name : app.dataFolderName;
+  // The XDG base directory rules: a relative XDG_DATA_HOME is to be ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    return std::filesystem::path(xdg) / folder;
+  std::filesystem::path home = HomeFolder();
+  if (home.empty()) return {};
+  return home / ".local" / "share" / folder;
 }
 
 std::filesystem::path PersistentDataPath() {
   auto& slot = dataPathSlot();
-  if (slot.empty()) slot = defaultDataPath();
+  if (slot.empty()) slot = DefaultPersistentDataPath();
+  if (slot.empty()) {
+    // Never the current folder: that would scatter a player's progress wherever it started.
+    static bool told = false;
+    if (!told) log::Error("No data folder: neither XDG_DATA_HOME nor HOME is set");
+    told = true;
+    return {};
+  }
   std::error_code ec;
   std::filesystem::create_directories(slot, ec);
   return slot;
@@ -76,7 +85,7 @@ std::filesystem::path HomeFolder() {
 #ifdef _WIN32
   if (const char* p = std::getenv("USERPROFILE")) return p;
 #endif
-  if (const char* home = std::getenv("HOME")) return home;
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
   return {};
 }
 

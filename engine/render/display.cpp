@@ -7,6 +7,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/platform/platform.h"
 #include "engine/render/damage.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/draw_list.h"
@@ -290,7 +291,7 @@ void Destroy() {
   if (s.window) pacing::SetWaiter({}, nullptr);
   Texture::SetDecodeAhead(false);
   s.inputSystem = s.drawSystem = s.pacingSource = 0;
-  TextCache::Trim(true);
+  TextCache::Trim(TextCache::TrimMode::Everything);
   s.scaled.reset();
   if (s.canvas) SDL_DestroyTexture(s.canvas);
   s.canvas = nullptr;
@@ -321,7 +322,9 @@ bool Display::Open(const DisplayDesc& desc) {
     s.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     s.renderer = s.surface ? SDL_CreateSoftwareRenderer(s.surface) : nullptr;
   } else {
-    s.window = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    const platform::AppDescription& app = platform::App();
+    std::string title = !desc.title.empty() ? desc.title : !app.windowTitle.empty() ? app.windowTitle : app.name;
+    s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(90, desc.windowWidth), std::max(160, desc.windowHeight),
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!s.window) {
@@ -359,7 +362,7 @@ bool Display::Open(const DisplayDesc& desc) {
   if (s.software) s.scaled = std::make_unique<ScaledCopies>(s.renderer);
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   SetCurrentRenderer(s.renderer);
-  TextCache::Trim(true);  // earlier rasterisations belonged to another renderer
+  TextCache::Trim(TextCache::TrimMode::Everything);  // earlier rasterisations belonged to another renderer
   s.open = true;
   s.pictureValid = false;
   UpdateGameArea();

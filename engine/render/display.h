@@ -38,7 +38,7 @@ struct DisplayDesc {
   int windowHeight = 800;
   int headlessWidth = 1080;  // headless mode: the surface size
   int headlessHeight = 1920;
-  std::string title = "chatgame";
+  std::string title;  // empty: the application's window title
   // Headless: draw every frame (benchmarks) instead of only for screenshots.
   bool drawEveryFrame = false;
   Color clearColor = Color::Black();

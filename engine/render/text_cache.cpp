@@ -126,7 +126,7 @@ std::shared_ptr<const RasterText> TextCache::Get(const TextRasterRequest& reques
     it->second.lastUse = c.clock;
     return it->second.value;
   }
-  if (c.entries.size() >= kSoftLimit || c.bytes > 2 * kIdleBytes) Trim(false);
+  if (c.entries.size() >= kSoftLimit || c.bytes > 2 * kIdleBytes) Trim(TrimMode::Idle);
   std::shared_ptr<const RasterText> value = Rasterize(request);
   size_t bytes = BytesOf(*value);
   c.bytes += bytes;
@@ -137,9 +137,9 @@ std::shared_ptr<const RasterText> TextCache::Get(const TextRasterRequest& reques
 long long TextCache::rasterizations() { return cache().rasterizations; }
 size_t TextCache::size() { return cache().entries.size(); }
 
-void TextCache::Trim(bool everything) {
+void TextCache::Trim(TrimMode mode) {
   auto& c = cache();
-  if (everything) {
+  if (mode == TrimMode::Everything) {
     c.entries.clear();
     c.bytes = 0;
     return;

@@ -35,8 +35,11 @@ class TextCache {
   static std::shared_ptr<const RasterText> Get(const TextRasterRequest& request);
   static long long rasterizations();
   static size_t size();
-  // Drops every entry nobody holds (all of them when `everything`).
-  static void Trim(bool everything = false);
+  enum class TrimMode {
+    Idle,        // entries nobody holds, down to half the soft limit
+    Everything,  // every entry (the renderer they belong to goes)
+  };
+  static void Trim(TrimMode mode = TrimMode::Idle);
 };
 
 }  // namespace engine

@@ -263,7 +263,7 @@ SettingsDatabase::Opened SettingsDatabase::Open(const fs::path& file) {
   return out;
 }
 
-SettingMap SettingsDatabase::ReadWithoutWriting(const fs::path& file, std::string& error) {
+Result<SettingMap> SettingsDatabase::ReadWithoutWriting(const fs::path& file) {
   SettingMap values;
   sqlite3* raw = nullptr;
   // immutable=1: no locks, no WAL index, nothing created beside the file.
@@ -274,20 +274,17 @@ SettingMap SettingsDatabase::ReadWithoutWriting(const fs::path& file, std::strin
     bool hasTable = HasSettingsTable(db.get(), rc);
     if (rc == SQLITE_DONE && hasTable) rc = LoadRows(db.get(), file, values);
   }
-  if (rc != SQLITE_DONE) {
-    error = ErrorText(db.get(), rc);
-    values.clear();
-  }
+  if (rc != SQLITE_DONE) return Fail(ErrorText(db.get(), rc));
   return values;
 }
 
-SettingsDatabase::Result SettingsDatabase::StepOnce(sqlite3_stmt* statement) {
-  Result result;
+Result<void> SettingsDatabase::StepOnce(sqlite3_stmt* statement) {
+  Result<void> result;
   int rc = sqlite3_step(statement);
+  m_LastBusy = false;
   if (rc != SQLITE_DONE) {
-    result.ok = false;
-    result.busy = (rc & 0xff) == SQLITE_BUSY;
-    result.error = ErrorText(m_Db.get(), rc);
+    m_LastBusy = (rc & 0xff) == SQLITE_BUSY;
+    result = Fail(ErrorText(m_Db.get(), rc));
   }
   sqlite3_reset(statement);
   // Bindings point at the caller's text (SQLITE_STATIC); drop them before it goes.
@@ -300,9 +297,9 @@ namespace {
 const char* TextOf(std::string_view text) { return text.data() ? text.data() : ""; }
 }  // namespace
 
-SettingsDatabase::Result SettingsDatabase::Upsert(std::string_view key, const SettingValue& value) {
+Result<void> SettingsDatabase::Upsert(std::string_view key, const SettingValue& value) {
   const std::string* text = std::get_if<std::string>(&value);
-  if (key.size() > size_t(INT_MAX) || (text && text->size() > size_t(INT_MAX))) return {false, "value too large"};
+  if (key.size() > size_t(INT_MAX) || (text && text->size() > size_t(INT_MAX))) return Fail("value too large");
   sqlite3_stmt* s = m_Upsert.get();
   sqlite3_bind_text(s, 1, TextOf(key), int(key.size()), SQLITE_STATIC);
   if (const int* number = std::get_if<int>(&value)) {
@@ -318,39 +315,31 @@ SettingsDatabase::Result SettingsDatabase::Upsert(std::string_view key, const Se
   return StepOnce(s);
 }
 
-SettingsDatabase::Result SettingsDatabase::Delete(std::string_view key) {
-  if (key.size() > size_t(INT_MAX)) return {false, "key too large"};
+Result<void> SettingsDatabase::Delete(std::string_view key) {
+  if (key.size() > size_t(INT_MAX)) return Fail("key too large");
   sqlite3_bind_text(m_Delete.get(), 1, TextOf(key), int(key.size()), SQLITE_STATIC);
   return StepOnce(m_Delete.get());
 }
 
-SettingsDatabase::Result SettingsDatabase::DeleteAll() { return StepOnce(m_DeleteAll.get()); }
+Result<void> SettingsDatabase::DeleteAll() { return StepOnce(m_DeleteAll.get()); }
 
-SettingsDatabase::Result SettingsDatabase::Exec(const char* sql) {
-  Result result;
+Result<void> SettingsDatabase::Exec(const char* sql) {
   int rc = sqlite3_exec(m_Db.get(), sql, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) {
-    result.ok = false;
-    result.busy = (rc & 0xff) == SQLITE_BUSY;
-    result.error = ErrorText(m_Db.get(), rc);
-  }
-  return result;
+  m_LastBusy = rc != SQLITE_OK && (rc & 0xff) == SQLITE_BUSY;
+  if (rc != SQLITE_OK) return Fail(ErrorText(m_Db.get(), rc));
+  return {};
 }
 
-SettingsDatabase::Result SettingsDatabase::Begin() { return Exec("BEGIN IMMEDIATE"); }
-SettingsDatabase::Result SettingsDatabase::Commit() { return Exec("COMMIT"); }
+Result<void> SettingsDatabase::Begin() { return Exec("BEGIN IMMEDIATE"); }
+Result<void> SettingsDatabase::Commit() { return Exec("COMMIT"); }
 void SettingsDatabase::Rollback() {
   if (!sqlite3_get_autocommit(m_Db.get())) Exec("ROLLBACK");
 }
 
-SettingsDatabase::Result SettingsDatabase::CheckpointAll() {
-  Result result;
+Result<void> SettingsDatabase::CheckpointAll() {
   int rc = sqlite3_wal_checkpoint_v2(m_Db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  if (rc != SQLITE_OK) {
-    result.ok = false;
-    result.error = ErrorText(m_Db.get(), rc);
-  }
-  return result;
+  if (rc != SQLITE_OK) return Fail(ErrorText(m_Db.get(), rc));
+  return {};
 }
 
 }  // namespace engine

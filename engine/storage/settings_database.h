@@ -3,6 +3,7 @@
 // that cannot be written, because the store treats the two differently.
 #pragma once
 
+#include "engine/core/result.h"
 #include "engine/storage/setting_value.h"
 #include "engine/storage/sqlite_handles.h"
 
@@ -32,35 +33,32 @@ class SettingsDatabase {
     SqliteConnection damagedConnection;
   };
 
-  struct Result {
-    bool ok = true;
-    std::string error;
-    bool busy = false;  // another connection held the write lock
-  };
-
   // Opens or creates the file in WAL mode, checks it and loads every row.
   static Opened Open(const std::filesystem::path& file);
 
   // Reads a store file without writing to it or next to it (for a read-only data folder,
-  // where SQLite cannot create its WAL index). Empty map and an error text on failure.
-  static SettingMap ReadWithoutWriting(const std::filesystem::path& file, std::string& error);
+  // where SQLite cannot create its WAL index).
+  static Result<SettingMap> ReadWithoutWriting(const std::filesystem::path& file);
 
   ~SettingsDatabase();
   SettingsDatabase(const SettingsDatabase&) = delete;
   SettingsDatabase& operator=(const SettingsDatabase&) = delete;
 
   // Each is one autocommitted statement: done and durable (WAL, synchronous=NORMAL) on return.
-  Result Upsert(std::string_view key, const SettingValue& value);
-  Result Delete(std::string_view key);
-  Result DeleteAll();
+  Result<void> Upsert(std::string_view key, const SettingValue& value);
+  Result<void> Delete(std::string_view key);
+  Result<void> DeleteAll();
 
   // Copies the whole write-ahead log into the database file and empties it.
-  Result CheckpointAll();
+  Result<void> CheckpointAll();
 
   // Several writes as one commit (catching up after writes that could not be made).
-  Result Begin();
-  Result Commit();
+  Result<void> Begin();
+  Result<void> Commit();
   void Rollback();
+
+  // Whether the last statement that failed did so because another connection held the lock.
+  bool lastBusy() const { return m_LastBusy; }
 
   // While `*restarting` holds, the store's own checkpoint holds the write lock for a few
   // milliseconds: a write gives up almost at once instead of waiting (the store saves it
@@ -69,8 +67,8 @@ class SettingsDatabase {
 
  private:
   explicit SettingsDatabase(SqliteConnection db);
-  Result StepOnce(sqlite3_stmt* statement);
-  Result Exec(const char* sql);
+  Result<void> StepOnce(sqlite3_stmt* statement);
+  Result<void> Exec(const char* sql);
   static int OnBusy(void* self, int attempts);
 
   SqliteConnection m_Db;  // declared first: the statements go before the connection
@@ -78,6 +76,7 @@ class SettingsDatabase {
   SqliteStatement m_Delete;
   SqliteStatement m_DeleteAll;
   const std::atomic<bool>* m_Restarting = nullptr;
+  bool m_LastBusy = false;
 };
 
 }  // namespace engine

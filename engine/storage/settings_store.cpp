@@ -115,8 +115,8 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& requested) {
     // In a read-only folder SQLite cannot even read a WAL-mode file normally.
     if (readable.empty() && !movedAside && opened.problem == SettingsDatabase::Problem::Unwritable &&
         fs::is_regular_file(file, ec)) {
-      std::string readError;
-      readable = SettingsDatabase::ReadWithoutWriting(file, readError);
+      // Unreadable too: nothing to keep (the warning below says memory only).
+      readable = SettingsDatabase::ReadWithoutWriting(file).value_or(SettingMap{});
     }
   }
   log::Warning("Settings store {} cannot be written ({}); this run keeps its settings in memory only{}",
@@ -136,10 +136,10 @@ SettingsStore::~SettingsStore() {
     log::Error("Settings store {}: {} changed keys could not be saved before closing", m_File.string(),
                m_Unsaved.size() + (m_DeleteAllUnsaved ? 1 : 0));
   }
-  SettingsDatabase::Result last = m_Database->CheckpointAll();
-  if (!last.ok) {
+  Result<void> last = m_Database->CheckpointAll();
+  if (!last) {
     // Nothing is lost: SQLite replays the log at the next open.
-    log::Warning("Settings store {}: the closing checkpoint failed: {}", m_File.string(), last.error);
+    log::Warning("Settings store {}: the closing checkpoint failed: {}", m_File.string(), last.error());
   }
   m_Database.reset();
 }
@@ -209,11 +209,11 @@ void SettingsStore::DeleteAll() {
   if (!m_Database) return;
   m_Unsaved.clear();  // the delete covers them all
   bool restarting = m_Checkpointer && m_Checkpointer->restarting().load();
-  SettingsDatabase::Result result = m_Database->DeleteAll();
-  m_DeleteAllUnsaved = !result.ok;
-  if (!result.ok) {
-    if (result.busy && (restarting || (m_Checkpointer && m_Checkpointer->restarting().load()))) SaveSoon();
-    else NoteWriteFailed("every key (delete all)", result.error);
+  Result<void> result = m_Database->DeleteAll();
+  m_DeleteAllUnsaved = !result;
+  if (!result) {
+    if (m_Database->lastBusy() && (restarting || (m_Checkpointer && m_Checkpointer->restarting().load()))) SaveSoon();
+    else NoteWriteFailed("every key (delete all)", result.error());
     return;
   }
   NoteWriteSucceeded();
@@ -246,16 +246,16 @@ bool SettingsStore::Save(std::string_view key) {
     return false;
   }
   bool restarting = false;
-  SettingsDatabase::Result result = it != m_Values.end() ? m_Database->Upsert(key, it->second) : m_Database->Delete(key);
-  if (!result.ok) {
+  Result<void> result = it != m_Values.end() ? m_Database->Upsert(key, it->second) : m_Database->Delete(key);
+  if (!result) {
     restarting = m_Checkpointer && m_Checkpointer->restarting().load();
-    if (result.busy && restarting) {
+    if (m_Database->lastBusy() && restarting) {
       // Our own checkpoint holds the lock for a moment: saved right after, not an error.
       ++m_DeferredWrites;
       SaveSoon();
       return false;
     }
-    NoteWriteFailed(key, result.error);
+    NoteWriteFailed(key, result.error());
     return false;
   }
   NoteWriteSucceeded();
@@ -265,9 +265,9 @@ bool SettingsStore::Save(std::string_view key) {
 
 void SettingsStore::SaveUnsaved() {
   if (m_DeleteAllUnsaved) {
-    SettingsDatabase::Result result = m_Database->DeleteAll();
-    if (!result.ok) {
-      NoteWriteFailed("every key (delete all)", result.error);
+    Result<void> result = m_Database->DeleteAll();
+    if (!result) {
+      NoteWriteFailed("every key (delete all)", result.error());
       return;
     }
     m_DeleteAllUnsaved = false;
@@ -275,7 +275,7 @@ void SettingsStore::SaveUnsaved() {
   }
   if (m_Unsaved.empty()) return;
   // One commit for all of them: catching up must not cost a commit per key.
-  bool batch = m_Unsaved.size() > 1 && m_Database->Begin().ok;
+  bool batch = m_Unsaved.size() > 1 && m_Database->Begin().ok();
   std::vector<std::string> saved;
   for (const std::string& key : m_Unsaved) {
     if (!Save(key)) break;
@@ -286,11 +286,12 @@ void SettingsStore::SaveUnsaved() {
       m_Database->Rollback();
       return;
     }
-    SettingsDatabase::Result committed = m_Database->Commit();
-    if (!committed.ok) {
+    Result<void> committed = m_Database->Commit();
+    if (!committed) {
+      bool busy = m_Database->lastBusy();
       m_Database->Rollback();
-      if (committed.busy && m_Checkpointer && m_Checkpointer->restarting().load()) SaveSoon();
-      else NoteWriteFailed("several keys", committed.error);
+      if (busy && m_Checkpointer && m_Checkpointer->restarting().load()) SaveSoon();
+      else NoteWriteFailed("several keys", committed.error());
       return;
     }
   }

@@ -21,7 +21,7 @@ const std::vector<Canvas*>& Canvas::enabledCanvases() { return registry(); }
 void Canvas::SetReferenceResolution(Vec2 r) {
   if (r.x <= 0 || r.y <= 0) return;
   m_ReferenceResolution = r;
-  FitToScreen(true);
+  FitToScreen(Fit::Always);
 }
 
 float Canvas::scaleFactor() const {
@@ -50,13 +50,13 @@ Canvas* Canvas::rootCanvas() const {
   return const_cast<Canvas*>(root);
 }
 
-void Canvas::FitToScreen(bool force) {
+void Canvas::FitToScreen(Fit when) {
   if (!isRootCanvas()) return;
   RectTransform* rt = rectTransform();
   if (!rt) return;
   Vec2 screen{float(Screen::width()), float(Screen::height())};
   float s = scaleFactor();
-  if (!force && screen == m_FittedScreen && s == m_FittedScale) return;
+  if (when == Fit::IfScreenChanged && screen == m_FittedScreen && s == m_FittedScale) return;
   m_FittedScreen = screen;
   m_FittedScale = s;
   rt->SetAnchors({0, 0}, {0, 0});
@@ -78,7 +78,7 @@ void Canvas::OnEnable() {
   if (auto* rt = rectTransform()) rt->RegisterCanvas(this);
   auto& r = registry();
   if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
-  FitToScreen(true);
+  FitToScreen(Fit::Always);
 }
 
 void Canvas::OnDisable() {
@@ -88,6 +88,6 @@ void Canvas::OnDisable() {
   m_FittedScreen = {-1, -1};
 }
 
-void Canvas::OnTransformParentChanged() { FitToScreen(true); }
+void Canvas::OnTransformParentChanged() { FitToScreen(Fit::Always); }
 
 }  // namespace engine

@@ -44,8 +44,12 @@ class Canvas : public UIBehaviour {
   void OnDisable() override;
   void OnTransformParentChanged() override;
 
-  // Root canvases: fit the rect to the screen when it changed.
-  void FitToScreen(bool force = false);
+  enum class Fit {
+    IfScreenChanged,  // only when the screen size or scale changed since the last fit
+    Always,
+  };
+  // Root canvases: fit the rect to the screen.
+  void FitToScreen(Fit when = Fit::IfScreenChanged);
 
  private:
   int m_SortingOrder = 0;

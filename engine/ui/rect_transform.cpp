@@ -37,35 +37,35 @@ void RectTransform::Recalculate() {
   }
 }
 
-void RectTransform::Changed(bool layoutRelevant) {
+void RectTransform::Changed(Change what) {
   Recalculate();
   Touch();
-  if (layoutRelevant && !LayoutRebuilder::isRebuilding()) LayoutRebuilder::MarkLayoutForRebuild(this);
+  if (what == Change::Layout && !LayoutRebuilder::isRebuilding()) LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
   if (v == m_AnchorMin) return;
   m_AnchorMin = v;
-  Changed(true);
+  Changed(Change::Layout);
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
   if (v == m_AnchorMax) return;
   m_AnchorMax = v;
-  Changed(true);
+  Changed(Change::Layout);
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   if (min == m_AnchorMin && max == m_AnchorMax) return;
   m_AnchorMin = min;
   m_AnchorMax = max;
-  Changed(true);
+  Changed(Change::Layout);
 }
 
 void RectTransform::SetPivot(Vec2 v) {
   if (v == m_Pivot) return;
   m_Pivot = v;
-  Changed(false);
+  Changed(Change::PictureOnly);
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
@@ -77,21 +77,21 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
 void RectTransform::SetSizeDelta(Vec2 v) {
   if (v == m_SizeDelta) return;
   m_SizeDelta = v;
-  Changed(true);
+  Changed(Change::Layout);
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
   Vec2 offset = v - offsetMin();
   m_SizeDelta -= offset;
   m_AnchoredPosition += Vec2::Scale(offset, Vec2(1, 1) - m_Pivot);
-  Changed(true);
+  Changed(Change::Layout);
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
   Vec2 offset = v - offsetMax();
   m_SizeDelta += offset;
   m_AnchoredPosition += Vec2::Scale(offset, m_Pivot);
-  Changed(true);
+  Changed(Change::Layout);
 }
 
 void RectTransform::Stretch() {
@@ -99,7 +99,7 @@ void RectTransform::Stretch() {
   m_AnchorMax = {1, 1};
   m_SizeDelta = {0, 0};
   m_AnchoredPosition = Vec2::Scale(Vec2(0, 0), m_Pivot);
-  Changed(true);
+  Changed(Change::Layout);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -125,7 +125,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
   m_AnchorMax = amax;
   m_SizeDelta = sd;
   m_AnchoredPosition = ap;
-  if (changed) Changed(true);
+  if (changed) Changed(Change::Layout);
   else Touch();
 }
 

@@ -79,7 +79,8 @@ class RectTransform : public Transform {
 
  private:
   void Recalculate();
-  void Changed(bool layoutRelevant);
+  enum class Change { Layout, PictureOnly };  // PictureOnly: pivot, scale, rotation
+  void Changed(Change what);
   Rect ParentRect() const;
 
   Vec2 m_AnchorMin{0.5f, 0.5f};

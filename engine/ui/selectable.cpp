@@ -10,7 +10,7 @@ namespace engine {
 void Selectable::SetInteractable(bool on) {
   if (on == m_Interactable) return;
   m_Interactable = on;
-  Refresh(false);
+  Refresh(TintChange::Fade);
 }
 
 bool Selectable::IsInteractable() const {
@@ -20,7 +20,7 @@ bool Selectable::IsInteractable() const {
 void Selectable::SetTargetGraphic(Graphic* g) {
   if (Graphic* old = m_Target.get()) old->SetTint(Color::White());
   m_Target = g;
-  Refresh(true);
+  Refresh(TintChange::Instant);
 }
 
 Selectable::State Selectable::currentState() const {
@@ -30,7 +30,7 @@ Selectable::State Selectable::currentState() const {
   return State::Normal;
 }
 
-void Selectable::Refresh(bool instant) {
+void Selectable::Refresh(TintChange how) {
   State s = currentState();
   m_Shown = s;
   Graphic* g = m_Target.get();
@@ -39,7 +39,7 @@ void Selectable::Refresh(bool instant) {
                  : s == State::Pressed ? colors.pressedColor
                  : s == State::Highlighted ? colors.highlightedColor
                                            : colors.normalColor;
-  if (instant || colors.fadeDuration <= 0) {
+  if (how == TintChange::Instant || colors.fadeDuration <= 0) {
     g->SetTint(target);
     m_Fading = false;
     return;
@@ -54,29 +54,29 @@ void Selectable::Refresh(bool instant) {
 void Selectable::OnPointerDown(PointerEventData&) {
   if (!IsInteractable()) return;
   m_PointerDown = true;
-  Refresh(false);
+  Refresh(TintChange::Fade);
 }
 
 void Selectable::OnPointerUp(PointerEventData&) {
   m_PointerDown = false;
-  Refresh(false);
+  Refresh(TintChange::Fade);
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {
   m_PointerInside = true;
-  Refresh(false);
+  Refresh(TintChange::Fade);
 }
 
 void Selectable::OnPointerExit(PointerEventData&) {
   m_PointerInside = false;
-  Refresh(false);
+  Refresh(TintChange::Fade);
 }
 
 void Selectable::Awake() {
   if (!m_Target) m_Target = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { Refresh(true); }
+void Selectable::OnEnable() { Refresh(TintChange::Instant); }
 
 void Selectable::OnDisable() {
   m_PointerDown = m_PointerInside = false;
@@ -87,7 +87,7 @@ void Selectable::OnDisable() {
 void Selectable::Update() {
   // Canvas groups do not announce changes: look again each frame (a walk up registered
   // rect transforms, no component search).
-  if (currentState() != m_Shown) Refresh(false);
+  if (currentState() != m_Shown) Refresh(TintChange::Fade);
   if (!m_Fading) return;
   Graphic* g = m_Target.get();
   if (!g) {

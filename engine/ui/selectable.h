@@ -56,7 +56,8 @@ class Selectable : public UIBehaviour,
   void Update() override;
 
  protected:
-  void Refresh(bool instant);
+  enum class TintChange { Fade, Instant };
+  void Refresh(TintChange how);
 
  private:
   bool m_Interactable = true;

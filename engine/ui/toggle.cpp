@@ -7,18 +7,20 @@
 
 namespace engine {
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) { Set(on, Notify::Yes); }
+void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, Notify::No); }
 
-void Toggle::Set(bool on, bool notify) {
+void Toggle::Set(bool on, Notify notify) {
   if (on == m_IsOn) return;
   ToggleGroup* g = m_Group.get();
   // The last toggle on in a group that does not allow switching off stays on.
-  if (!on && g && !g->allowSwitchOff && isActiveAndEnabled() && g->ActiveToggles().size() == 1 && notify) return;
+  if (!on && g && !g->allowSwitchOff && isActiveAndEnabled() && g->ActiveToggles().size() == 1 &&
+      notify == Notify::Yes)
+    return;
   m_IsOn = on;
   if (on && g && isActiveAndEnabled()) g->NotifyToggleOn(this);
   ShowGraphic();
-  if (notify) onValueChanged.Invoke(m_IsOn);
+  if (notify == Notify::Yes) onValueChanged.Invoke(m_IsOn);
 }
 
 void Toggle::SetGraphic(Graphic* g) {

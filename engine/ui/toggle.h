@@ -28,7 +28,8 @@ class Toggle : public Selectable, public PointerClickHandler {
   void OnDisable() override;
 
  private:
-  void Set(bool on, bool notify);
+  enum class Notify { Yes, No };
+  void Set(bool on, Notify notify);
   void ShowGraphic();
   bool m_IsOn = false;
   Ref<Graphic> m_Graphic;

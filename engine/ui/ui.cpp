@@ -15,7 +15,7 @@ RectTransform* CreateCanvas(std::string name, int sortingOrder, Transform* paren
   canvas->SetSortingOrder(sortingOrder);
   if (parent) canvas->SetOverrideSorting(true);
   rt->gameObject()->AddComponent<GraphicRaycaster>();
-  canvas->FitToScreen(true);
+  canvas->FitToScreen(Canvas::Fit::Always);
   return rt;
 }
 

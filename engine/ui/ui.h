@@ -9,7 +9,7 @@
 //   auto* title = ui::CreateUIObject("Text", bar);
 //   title->Stretch();
 //   auto* label = title->gameObject()->AddComponent<Text>();
-//   label->SetText("聊天");  label->SetAlignment(Alignment::MiddleCenter);
+//   label->SetText("Hello");  label->SetAlignment(Alignment::MiddleCenter);
 //   auto* button = ui::CreateUIObject("Start", canvas)->gameObject()->AddComponent<Button>();
 //   button->onClick.Subscribe([] { ... });
 //

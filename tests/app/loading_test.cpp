@@ -1,8 +1,8 @@
-#include "app/scene_type.h"
-#include "app/transition_canvas.h"
+#include "base/scene_type.h"
 #include "engine/core/time.h"
 #include "engine/storage/settings_store.h"
 #include "tests/support/game_harness.h"
+#include "widgets/transition_canvas.h"
 
 #include <gtest/gtest.h>
 

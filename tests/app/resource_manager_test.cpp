@@ -4,7 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
-#include "tests/app/picture_files.h"
+#include "tests/base/picture_files.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
 

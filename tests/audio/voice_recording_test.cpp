@@ -123,7 +123,9 @@ TEST_F(VoiceRecordingTest, ARecordingLeftRunningEndsByItselfAfter60SecondsAndIsK
   // The ramp reached the level meter. (On a loaded machine the disk driver can fill the
   // whole minute before the first frame looks, and the microphone ends before it is
   // monitored: then there is nothing to measure.)
-  if (monitored) EXPECT_GT(loudest, 0.0f);
+  if (monitored) {
+    EXPECT_GT(loudest, 0.0f);
+  }
   EXPECT_GE(reports, 3500);
   EXPECT_NEAR(audio()->voiceDuration, 60.0f, 2.0f / 60.0f);
   EXPECT_EQ(audio()->GetAudioSource()->outputGroup(), nullptr);  // effects are heard again

@@ -3,16 +3,16 @@
 // closed from code at a known frame, so timings are measured from StartGame.
 #pragma once
 
-#include "app/scene_type.h"
+#include "base/scene_type.h"
+#include "base/view_manager.h"
 #include "chat/game.h"
 #include "chat/game_view_controller.h"
 #include "chat/msg_cell_component.h"
-#include "chat/state_graph.h"
-#include "chat/state_graph_loader.h"
-#include "app/view_manager.h"
 #include "data/content_json.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "data/state_graph.h"
+#include "data/state_graph_loader.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/storage/settings_store.h"

@@ -1,7 +1,7 @@
 // The loading scene's look, and the demo bot playing level 1 from a fresh start to its
 // result, with the chat's screenshot moments.
-#include "app/autoplay.h"
-#include "app/screenshot_recorder.h"
+#include "base/autoplay.h"
+#include "base/screenshot_recorder.h"
 #include "tests/chat/chat_level_fixture.h"
 
 #include <filesystem>

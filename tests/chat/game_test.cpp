@@ -1,10 +1,11 @@
 // The level driver on the frame clock: when bubbles, buttons and result panels come,
 // which reply layout a question gets, where replies and guesses lead, what a win records.
-#include "app/utils.h"
+#include "base/utils.h"
+#include "engine/core/engine.h"
 #include "results/lose_view_controller.h"
 #include "results/win_view_controller.h"
-#include "chat/chat_audio.h"
 #include "tests/chat/chat_level_fixture.h"
+#include "widgets/sounds.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr const char* kTwoMessages = R"({"nodes":[
   {"id":"n2","bubbleType":"消息","content":"周末一起去看樱花吧","exit":["end"]},
   {"id":"end","bubbleType":"结算","gameResult":"成功","winningWord":"约好了！"}]})";
 
-int Frames(double seconds) { return int(seconds * 60.0 + 0.5); }
+int Frames(double seconds) { return int(seconds / engine::Engine::Instance().config().fixedFrameSeconds + 0.5); }
 
 TEST(ChatDriver, MessagesComeOneAndAHalfSecondsApartAndTheResultOneSeventyFiveAfterTheLast) {
   ChatLevel chat;
@@ -197,6 +198,11 @@ TEST(ChatDriver, WinningTheNewestLevelRecordsWhatItEarned) {
   ASSERT_NE(win, nullptr);
   EXPECT_TRUE(win->gameObject()->activeInHierarchy());
   EXPECT_EQ(chat.game->activeSceneIndex(), int(chatgame::SceneType::Game));
+  // It shows what the level earned, from the outcome the win rules left with GameManager.
+  chat.game->Step();
+  ASSERT_TRUE(win->gameSuccessData().has_value());
+  EXPECT_EQ(win->gameSuccessData()->unlockingItemType, chatgame::UnlockingItemType::Wallpaper);
+  EXPECT_EQ(win->gameSuccessData()->ID, 1);
 }
 
 TEST(ChatDriver, WinningAFriendChatRaisesThatFriendsProgressByOne) {
@@ -215,7 +221,7 @@ TEST(ChatDriver, WinningAFriendChatRaisesThatFriendsProgressByOne) {
 // A node without text adds no bubble and no sound, but its kind still acts.
 TEST(ChatDriver, ANodeWithoutTextAddsNoBubbleButStillMovesOnOrAsks) {
   std::vector<std::string> sounds;
-  int listener = chatgame::chat_audio::requested().Subscribe([&](const std::string& s) { sounds.push_back(s); });
+  int listener = chatgame::sounds::requested().Subscribe([&](const std::string& s) { sounds.push_back(s); });
   ChatLevel chat;
   chat.PlayMapLevel(Graph(R"({"nodes":[
     {"id":"n1","bubbleType":"消息","content":"","exit":["q"]},
@@ -226,7 +232,7 @@ TEST(ChatDriver, ANodeWithoutTextAddsNoBubbleButStillMovesOnOrAsks) {
   EXPECT_TRUE(chat.Cells().empty());
   EXPECT_EQ(chat.Replies(), std::vector<std::string>{"嗯"});
   EXPECT_TRUE(std::find(sounds.begin(), sounds.end(), "收信息") == sounds.end());
-  chatgame::chat_audio::requested().Unsubscribe(listener);
+  chatgame::sounds::requested().Unsubscribe(listener);
 }
 
 // Skip wins the level once and leaves; after a win it only leaves.
@@ -246,7 +252,7 @@ TEST(ChatDriver, SkipRecordsOneWinAndGoesBackToTheMap) {
 // A destroyed driver (the remote halt) stops the level: its pending steps never run.
 TEST(ChatDriver, ADestroyedDriverStopsTheLevelAndItsSounds) {
   std::vector<std::string> sounds;
-  int listener = chatgame::chat_audio::requested().Subscribe([&](const std::string& s) { sounds.push_back(s); });
+  int listener = chatgame::sounds::requested().Subscribe([&](const std::string& s) { sounds.push_back(s); });
   ChatLevel chat;
   chat.PlayMapLevel(Graph(kTwoMessages));
   chat.StartChat();
@@ -258,7 +264,7 @@ TEST(ChatDriver, ADestroyedDriverStopsTheLevelAndItsSounds) {
   EXPECT_EQ(chat.Cells().size(), 1u);
   EXPECT_FALSE(chat.Showing(chat.view()->successPanel));
   EXPECT_EQ(GameManager::Instance()->CurrentProgress(), 1);
-  chatgame::chat_audio::requested().Unsubscribe(listener);
+  chatgame::sounds::requested().Unsubscribe(listener);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // Data() / Manager(), which write the files and build the managers from them.
 #pragma once
 
-#include "app/transition_canvas.h"
+#include "app/floor_links.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
 #include "engine/assets/assets.h"
@@ -15,6 +15,7 @@
 #include "sdk/pelagor_desktop_backend.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "widgets/transition_canvas.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,7 @@ class ContentFixture : public EngineFixture {
     engine::platform::SetPersistentDataPath(m_Data.path());  // analytics.jsonl lands here
     chatgame::RegisterDataPrefabs();
     engine::prefabs::Register("Prefabs/TransitionCanvas", chatgame::TransitionCanvas::BuildTemplate);
+    chatgame::LinkFloors();  // launches fade, as in the game
     for (int scene = 2; scene <= 10; ++scene)
       engine::SceneManager::Register(scene, "Scene" + std::to_string(scene), [](engine::Scene&) {});
     m_Listener = engine::log::AddListener([this](engine::LogLevel level, std::string_view line) {

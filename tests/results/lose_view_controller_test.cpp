@@ -22,16 +22,15 @@ TEST_F(LoseViewTest, ContinueTakesTwentyOnceNeverBelowZero) {
     auto* sim = BootResults(c.charm);
     game->StepSeconds(1);  // an interstitial has loaded
     OpenLose();
-    ASSERT_TRUE(ui.Tap(kContinue));
+    ASSERT_TRUE(ui->Tap(kContinue));
     EXPECT_EQ(Charm(), c.left);
     EXPECT_FALSE(engine::EventSystem::current() && engine::EventSystem::current()->isActiveAndEnabled());
-    ui.Tap(kContinue);  // a quick second tap reaches nothing
+    ui->Tap(kContinue);  // a quick second tap reaches nothing
     EXPECT_EQ(Charm(), c.left);
     ASSERT_NE(sim->showingView(), nullptr);
-    EXPECT_EQ(sim->showingView()->kind(), chatgame::SimulatedAdView::Kind::Interstitial);
+    EXPECT_EQ(sim->showingView()->kind(), chatgame::SimulatedAdScreen::Kind::Interstitial);
     EXPECT_TRUE(ReachesMainMap());
     EXPECT_EQ(engine::Settings().GetInt("CurrentProgress"), 5);  // the lost level stays the newest
-    TearDown();
   }
 }
 
@@ -39,8 +38,8 @@ TEST_F(LoseViewTest, VideoWatchedToItsRewardLetsThePlayerOff) {
   auto* sim = BootResults(50);
   game->StepSeconds(1);
   OpenLose();
-  ui.Screenshot("lose_screen");
-  ASSERT_TRUE(ui.Tap(kAd));
+  ui->Screenshot("lose_screen");
+  ASSERT_TRUE(ui->Tap(kAd));
   ASSERT_NE(sim->showingView(), nullptr);
   game->StepSeconds(PelagorSimulatedBackend::kVideoSeconds + 0.1);
   ASSERT_TRUE(sim->WaitUntilDelivered());
@@ -51,27 +50,27 @@ TEST_F(LoseViewTest, VideoWatchedToItsRewardLetsThePlayerOff) {
 TEST_F(LoseViewTest, VideoClosedEarlyOrNotReadyKeepsTheScreen) {
   auto* sim = BootResults(50);
   OpenLose();
-  ASSERT_TRUE(ui.Tap(kAd));  // nothing loaded yet: the toast
-  EXPECT_EQ(ui.TextOf("ToastView"), "广告还没有准备好，请稍后再试");
+  ASSERT_TRUE(ui->Tap(kAd));  // nothing loaded yet: the toast
+  EXPECT_EQ(ui->TextOf("ToastView"), "广告还没有准备好，请稍后再试");
   EXPECT_TRUE(game->IsActive("ToastView"));
   game->StepSeconds(1);
-  ASSERT_TRUE(ui.Tap(kAd));
+  ASSERT_TRUE(ui->Tap(kAd));
   game->StepSeconds(1);
-  ASSERT_TRUE(ui.Tap("AdCloseBtn"));
+  ASSERT_TRUE(ui->Tap("AdCloseBtn"));
   ASSERT_TRUE(sim->WaitUntilDelivered());
   game->StepSeconds(0.5);
   EXPECT_EQ(game->activeSceneIndex(), results_test::kResultsScene);
-  EXPECT_TRUE(ui.IsVisible(kContinue));
+  EXPECT_TRUE(ui->IsVisible(kContinue));
   // Either way back still works, once.
-  ASSERT_TRUE(ui.Tap(kContinue));
+  ASSERT_TRUE(ui->Tap(kContinue));
   EXPECT_EQ(Charm(), 30);
 }
 
 TEST_F(LoseViewTest, RewardsArrivingAfterContinueChangeNothing) {
   auto* sim = BootResults(50);
   OpenLose();
-  ASSERT_TRUE(ui.Tap(kAd));  // not ready: the let-off callback is stored all the same
-  ASSERT_TRUE(ui.Tap(kContinue));
+  ASSERT_TRUE(ui->Tap(kAd));  // not ready: the let-off callback is stored all the same
+  ASSERT_TRUE(ui->Tap(kContinue));
   // The SDK then floods the game with rewarded closes from its thread.
   for (int i = 0; i < 100; ++i) sim->DeliverFromSdkThread(1003, 1);
   ASSERT_TRUE(sim->WaitUntilDelivered());

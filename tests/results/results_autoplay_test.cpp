@@ -2,7 +2,7 @@
 // the bonus video and waits for it, and on a loss it continues.
 #include "tests/results/results_fixture.h"
 
-#include "app/autoplay.h"
+#include "base/autoplay.h"
 
 #include <random>
 

@@ -1,9 +1,8 @@
 // The result screens in a scene of their own, over the real game booted headless, with a
-// level driver whose earning the test chooses, and either ad SDK stand-in.
+// level outcome the test chooses, and either ad SDK stand-in.
 #pragma once
 
-#include "app/view_manager.h"
-#include "chat/game.h"
+#include "base/view_manager.h"
 #include "data/game_manager.h"
 #include "data/resource_manager.h"
 #include "engine/core/engine.h"
@@ -13,8 +12,7 @@
 #include "results/result_screens.h"
 #include "results/win_view_controller.h"
 #include "sdk/pelagor_simulated_backend.h"
-#include "tests/sdk/ads_test_fixture.h"
-#include "tests/support/ui_driver.h"
+#include "tests/support/screen_fixture.h"
 
 #include <optional>
 
@@ -22,16 +20,18 @@ namespace results_test {
 
 constexpr int kResultsScene = 30;
 
-class ResultsTest : public ads_test::AdsTest {
+class ResultsTest : public testing_support::ScreenFixture {
  protected:
-  // Boots into the results scene with `charm` stored, the newest level 5.
+  // Boots into the results scene with `charm` stored, the newest level 5 (again, if the
+  // test booted before: one boot per case of a table).
   template <class Backend = chatgame::PelagorSimulatedBackend>
   Backend* BootResults(int charm = 100) {
     engine::SceneManager::Register(kResultsScene, "Results", chatgame::BuildResultsScene);
-    Backend* backend = Boot<Backend>(int(chatgame::SceneType::Main), [charm] {
+    Backend* backend = BootWithSdk<Backend>(int(chatgame::SceneType::Main), [charm] {
       engine::Settings().SetInt("CurrentProgress", 5);
       engine::Settings().SetInt("Charm", charm);
     });
+    game->Step();  // the ad manager's first frame: loads and handlers
     // Entered from another scene, as the game does (the first scene of a run is the loading
     // one), with the sprite sheets up as they are by then.
     chatgame::ResourceManager::Instance();
@@ -41,8 +41,8 @@ class ResultsTest : public ads_test::AdsTest {
   }
 
   chatgame::WinViewController* OpenWin(std::optional<chatgame::GameSuccessData> earned) {
-    auto* driver = engine::GameObject::Create("Game")->AddComponent<chatgame::Game>();
-    driver->gameSuccessData = std::move(earned);
+    // What a level driver's win rules would have left.
+    chatgame::GameManager::Instance()->levelOutcome.gameSuccessData = std::move(earned);
     auto* win = chatgame::ViewManager::Open<chatgame::WinViewController>();
     game->Step();
     return win;
@@ -58,8 +58,6 @@ class ResultsTest : public ads_test::AdsTest {
   bool ReachesMainMap() {
     return game->StepUntil([this] { return game->activeSceneIndex() == int(chatgame::SceneType::Main); }, 2);
   }
-
-  testing_support::UiDriver ui;
 };
 
 inline chatgame::GameSuccessData Earned(chatgame::UnlockingItemType type, float progress = 0, int id = 1,

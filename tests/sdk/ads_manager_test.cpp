@@ -12,7 +12,7 @@ using sdk_test::RecordingJavaBackend;
 
 class AdsManagerTest : public ads_test::AdsTest {
  protected:
-  void SetUp() override { java = Boot<RecordingJavaBackend>(); }
+  void SetUp() override { java = BootAds<RecordingJavaBackend>(); }
   // An SDK result as the SDK reports it: through the listener, then one frame for the
   // hand-over to the main thread.
   void Fire(int flag, int code) {
@@ -52,8 +52,7 @@ TEST_F(AdsManagerTest, NotReadyRequestShowsTheToastAndStillReplacesTheCallback) 
   java->calls.clear();
   EXPECT_FALSE(ads().TryShowRewardAd("rv_chat", [&] { ++second; }));
   EXPECT_EQ(java->Methods(), std::vector<std::string>{"videoIsReady"});  // nothing shown
-  testing_support::UiDriver ui;
-  EXPECT_EQ(ui.TextOf("ToastView"), "广告还没有准备好，请稍后再试");
+  EXPECT_EQ(ui->TextOf("ToastView"), "广告还没有准备好，请稍后再试");
   game->StepSeconds(1.4);
   EXPECT_TRUE(game->IsActive("ToastView"));
   game->StepSeconds(0.4);  // 1.5 s shown, then a 0.1 s fade

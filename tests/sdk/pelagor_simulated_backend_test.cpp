@@ -1,5 +1,6 @@
 // The desktop ad simulator: readiness on the frame clock, the 3-second video screen, and
 // the results it reports through the listener from its worker thread.
+#include "sdk/pelagor_sdk.h"
 #include "sdk/pelagor_simulated_backend.h"
 #include "tests/sdk/ads_test_fixture.h"
 
@@ -9,18 +10,16 @@
 #include "sdk/pelagor_desktop_backend.h"
 #include "sdk/pelagor_for_android.h"
 #include "sdk/pelagor_java_backend.h"
-#include "tests/support/ui_driver.h"
 
 namespace {
 
 using chatgame::PelagorSimulatedBackend;
-using chatgame::SimulatedAdView;
 using AdEvent = chatgame::PelagorConstants::AdEvent;
 
 class SimulatedBackendTest : public ads_test::AdsTest {
  protected:
   void SetUp() override {
-    sim = Boot<PelagorSimulatedBackend>();
+    sim = BootAds<PelagorSimulatedBackend>();
     engine::ui::CreateEventSystem();  // the placeholder map scene has none; the ad's close button needs one
     // Record the events as the game's handlers see them, after the manager's own handling.
     chatgame::PelagorAdvert::SetRewardVideoDelegate([this](AdEvent e, bool rewarded) {
@@ -37,7 +36,6 @@ class SimulatedBackendTest : public ads_test::AdsTest {
   bool RewardRequest() { return ads().TryShowRewardAd("bonus_friendcoin", [this] { ++rewards; }); }
 
   PelagorSimulatedBackend* sim = nullptr;
-  testing_support::UiDriver ui;
   std::vector<std::pair<AdEvent, bool>> video;
   std::vector<AdEvent> interstitial;
   int rewards = 0;
@@ -59,14 +57,14 @@ TEST_F(SimulatedBackendTest, WatchedVideoReportsShownThenRewardedClose) {
   game->StepSeconds(1);
   ASSERT_TRUE(RewardRequest());
   ASSERT_NE(sim->showingView(), nullptr);
-  EXPECT_TRUE(ui.IsVisible("AdStage"));
+  EXPECT_TRUE(ui->IsVisible("AdStage"));
   EXPECT_FALSE(chatgame::PelagorAdvert::VideoIsReady());  // one at a time
   Deliver();
   EXPECT_EQ(video, (Events{{AdEvent::AdEventShowSuccess, false}}));
-  EXPECT_EQ(ui.TextOf("AdCountdown"), "3");
+  EXPECT_EQ(ui->TextOf("AdCountdown"), "3");
   game->StepSeconds(1.5);
-  EXPECT_EQ(ui.TextOf("AdCountdown"), "2");
-  ui.Screenshot("simulated_reward_video");
+  EXPECT_EQ(ui->TextOf("AdCountdown"), "2");
+  ui->Screenshot("simulated_reward_video");
   game->StepSeconds(1.5);
   Deliver();
   EXPECT_EQ(sim->showingView(), nullptr);
@@ -83,7 +81,7 @@ TEST_F(SimulatedBackendTest, VideoClosedEarlyGrantsNothing) {
   game->StepSeconds(1);
   ASSERT_TRUE(RewardRequest());
   game->StepSeconds(1);
-  ASSERT_TRUE(ui.Tap("AdCloseBtn"));
+  ASSERT_TRUE(ui->Tap("AdCloseBtn"));
   Deliver();
   EXPECT_EQ(sim->showingView(), nullptr);
   EXPECT_EQ(video, (Events{{AdEvent::AdEventShowSuccess, false}, {AdEvent::AdEventClose, false}}));
@@ -96,7 +94,7 @@ TEST_F(SimulatedBackendTest, InterstitialReportsShownThenCloseAndEndsByItself) {
   ASSERT_NE(sim->showingView(), nullptr);
   Deliver();
   EXPECT_EQ(interstitial, std::vector<AdEvent>{AdEvent::AdEventShowSuccess});
-  ui.Screenshot("simulated_interstitial");
+  ui->Screenshot("simulated_interstitial");
   game->StepSeconds(PelagorSimulatedBackend::kInterstitialSeconds);
   Deliver();
   EXPECT_EQ(interstitial, (std::vector<AdEvent>{AdEvent::AdEventShowSuccess, AdEvent::AdEventClose}));
@@ -120,19 +118,26 @@ TEST_F(SimulatedBackendTest, VideoOutlivesASceneChangeAndStillReports) {
   EXPECT_EQ(rewards, 1);
 }
 
-TEST(SimulatedBackendInstall, FollowsTheAdsOption) {
+TEST(SimulatedBackendInstall, FollowsTheAdsOptionInPlayersAndDevelopmentBuilds) {
   struct Case {
     std::string option;
+    bool development;
     bool installed;
   };
-  for (const Case& c : {Case{"simulated", true}, Case{"none", false},
-                        Case{"", engine::platform::IsDevelopmentBuild()}}) {
+  // The desktop has no publisher SDK: without an option the stand-in plays in both builds.
+  for (const Case& c : {Case{"simulated", false, true}, Case{"none", false, false}, Case{"", false, true},
+                        Case{"simulated", true, true}, Case{"none", true, false}, Case{"", true, true}}) {
+    engine::platform::AppDescription app;
+    app.development = c.development;
+    engine::platform::SetAppDescription(app);
     chatgame::PelagorSDK::SetJavaBackend(nullptr);
-    EXPECT_EQ(PelagorSimulatedBackend::InstallForAdsOption(c.option), c.installed) << c.option;
+    std::string what = "'" + c.option + (c.development ? "', development build" : "', player's build");
+    EXPECT_EQ(PelagorSimulatedBackend::InstallForAdsOption(c.option), c.installed) << what;
     auto& backend = chatgame::PelagorJavaBackend::Current();
-    EXPECT_EQ(dynamic_cast<PelagorSimulatedBackend*>(&backend) != nullptr, c.installed) << c.option;
-    EXPECT_EQ(backend.IsSDKPresent(), c.installed) << c.option;
+    EXPECT_EQ(dynamic_cast<PelagorSimulatedBackend*>(&backend) != nullptr, c.installed) << what;
+    EXPECT_EQ(backend.IsSDKPresent(), c.installed) << what;
   }
+  engine::platform::SetAppDescription({});
   chatgame::PelagorSDK::SetJavaBackend(nullptr);
 }
 

@@ -1,7 +1,7 @@
 // A faulty or different SDK never stops the game: a Java exception is cleared, logged and
 // the call gives its neutral answer (or, during the SDK's set-up, reaches the caller); a
 // method or class the SDK lacks is logged once and calling it does nothing.
-#include "app/scene_type.h"
+#include "base/scene_type.h"
 #include "sdk/pelagor_advert.h"
 #include "sdk/pelagor_analytics.h"
 #include "sdk/pelagor_config.h"

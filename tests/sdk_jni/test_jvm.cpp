@@ -14,12 +14,8 @@
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 #endif
-// The JVM is not instrumented: its own accesses through malloc, memcpy and the like would
-// read as races among its threads. Calls made from it are left out; our code is checked.
-// Weak: tsan_tests names both libraries in tests/tsan/server_concurrency_test.cpp.
-#if defined(__SANITIZE_THREAD__)
-extern "C" __attribute__((weak)) const char* __tsan_default_suppressions() { return "called_from_lib:libjvm.so\n"; }
-#endif
+// The JVM is not instrumented: under ThreadSanitizer its own accesses would read as races;
+// tests/tsan/tsan_suppressions.cpp leaves calls made from it out.
 
 namespace sdk_jni_test {
 namespace {

@@ -22,9 +22,11 @@ void EngineFixture::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine::Engine::Instance().Step();
 }
 
-void EngineFixture::StepSeconds(double seconds) {
-  int frames = int(std::ceil(seconds * 60.0 - 1e-6));
-  Step(frames);
+int EngineFixture::FramesFor(double seconds) {
+  double frame = engine::Engine::Instance().config().fixedFrameSeconds;
+  return int(std::ceil(seconds / frame - 1e-6));
 }
+
+void EngineFixture::StepSeconds(double seconds) { Step(FramesFor(seconds)); }
 
 }  // namespace testing_support

@@ -18,6 +18,8 @@ class EngineFixture : public ::testing::Test {
   void Step(int frames = 1);
   // Steps until `seconds` of game time have passed (rounded up to whole frames).
   void StepSeconds(double seconds);
+  // The whole frames of the fixed clock that make up at least `seconds`.
+  static int FramesFor(double seconds);
   engine::Engine& engine() { return engine::Engine::Instance(); }
 };
 

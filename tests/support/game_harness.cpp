@@ -52,10 +52,17 @@ void GameHarness::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine::Engine::Instance().Step();
 }
 
-void GameHarness::StepSeconds(double seconds) { Step(int(std::ceil(seconds * 60.0 - 1e-6))); }
+namespace {
+// Whole frames of the engine's fixed clock that make up at least `seconds`.
+int framesFor(double seconds) {
+  return int(std::ceil(seconds / engine::Engine::Instance().config().fixedFrameSeconds - 1e-6));
+}
+}  // namespace
+
+void GameHarness::StepSeconds(double seconds) { Step(framesFor(seconds)); }
 
 bool GameHarness::StepUntil(const std::function<bool()>& done, double maxSeconds) {
-  int frames = int(std::ceil(maxSeconds * 60.0));
+  int frames = framesFor(maxSeconds);
   for (int i = 0; i < frames; ++i) {
     Step();
     if (done()) return true;

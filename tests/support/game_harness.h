@@ -6,7 +6,7 @@
 //   EXPECT_NE(game.Find("Canvas/ChatView"), nullptr);
 #pragma once
 
-#include "app/scene_type.h"
+#include "base/scene_type.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "tests/support/temp_dir.h"

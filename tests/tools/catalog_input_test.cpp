@@ -49,7 +49,10 @@ TEST(CatalogInput, UnknownRecipeNamesWarnAndFallBackToANeutralOutput) {
   LogCapture log;
   testing_support::TempDir dir;
   WriteCatalog(dir.path(), R"({
-    "portraits": [{"name": "小雨", "color": "not a colour", "initial": "雨", "motif": "dragon"}],
+    "portraits": [{"name": "小雨", "color": "not a colour", "initial": "雨", "motif": "dragon"},
+                  {"name": "小风", "color": "#FFFFFF", "motif": "boy", "eyes": "laser", "hairColor": "green",
+                   "extras": ["monocle", "glasses"], "sameAs": "谁"},
+                  {"name": "喵", "color": "#FFFFFF", "motif": "cat", "eyes": "round"}],
     "pictures": [{"name": "怪兽", "motif": "monster", "palette": "neon"}],
     "photos": [{"name": "合影", "members": ["小雨", "陌生人"], "scene": "moon_base"}],
     "classIcons": [{"name": "奇怪", "motif": "unicorn", "color": "#FFB86B"}],
@@ -61,7 +64,9 @@ TEST(CatalogInput, UnknownRecipeNamesWarnAndFallBackToANeutralOutput) {
       {"portraits[0]", "小雨", "dragon"}, {"portraits[0]", "colour"},     {"pictures[0]", "怪兽", "monster"},
       {"pictures[0]", "neon"},            {"photos[0]", "moon_base"},      {"陌生人", "no portrait"},
       {"classIcons[0]", "unicorn"},       {"wallpapers[0]", "plaid"},      {"wallpapers[0]", "2 or 3"},
-      {"sounds[0]", "叮", "kazoo"},       {"music[0]", "曲", "music_metal"}};
+      {"sounds[0]", "叮", "kazoo"},       {"music[0]", "曲", "music_metal"},
+      {"portraits[1]", "小风", "eyes", "laser"}, {"portraits[1]", "hairColor", "green"}, {"portraits[1]", "monocle"},
+      {"portraits[1]", "sameAs", "谁"},  {"portraits[2]", "喵", "only apply to people"}};
   for (const auto& w : warnings) EXPECT_TRUE(log.Has(GenLogLevel::Warning, w)) << w[0] << " " << w.back() << "\n" << log.All();
   for (const char* out : {"StreamingAssets/Pictures/怪兽.jpg", "StreamingAssets/Wallpapers/w0.jpg", "Resources/Audio/叮.wav",
                           "Resources/Audio/曲.wav", "Resources/Atlas/result_photos_atlas.png"}) {
@@ -110,6 +115,29 @@ TEST(CatalogInput, RepeatedNamesKeepTheFirstEntry) {
   int coins = 0;
   for (const auto& s : main["sprites"]) coins += s["name"] == "coin";
   EXPECT_EQ(coins, 1);
+}
+
+TEST(CatalogInput, BadSkeletonEntriesAreSkippedAndTheGoodCharactersStillMade) {
+  LogCapture log;
+  testing_support::TempDir dir;
+  WriteCatalog(dir.path(), R"({"portraits": [], "pictures": [], "photos": [], "classIcons": [], "avatars": [], "wallpapers": [],
+    "sounds": [], "music": [], "skeletons": [
+      {"name": "robot", "rig": "robot"},
+      {"name": "nobody", "rig": "characters", "characters": []},
+      {"name": "pets", "rig": "characters", "characters": [
+        {"prefix": "big_cat", "look": "cat"}, {"prefix": "dog", "look": "dragon"}, {"prefix": "dog", "look": "bear"}]}]})");
+  content_gen::GeneratorReport r = Generate(dir.path());
+  EXPECT_EQ(r.ExitCode(), 0);
+  EXPECT_TRUE(log.Has(GenLogLevel::Error, {"skeletons[0]", "robot", "unknown rig"})) << log.All();
+  EXPECT_TRUE(log.Has(GenLogLevel::Error, {"skeletons[1]", "nobody", "at least one character"}));
+  EXPECT_TRUE(log.Has(GenLogLevel::Error, {"skeletons[2]", "characters[0]", "\"_\""}));  // animation names split there
+  EXPECT_TRUE(log.Has(GenLogLevel::Warning, {"characters[1]", "dragon"}));
+  EXPECT_TRUE(log.Has(GenLogLevel::Warning, {"characters[2]", "repeats prefix"}));
+  EXPECT_FALSE(fs::exists(dir.path() / "Resources/Skeletons/robot.json"));
+  nlohmann::json pets = nlohmann::json::parse(ReadText(dir.path() / "Resources/Skeletons/pets.json"));
+  EXPECT_TRUE(pets["animations"].contains("dog_hongdian_2"));
+  EXPECT_FALSE(pets["animations"].contains("big_cat_stand"));
+  EXPECT_TRUE(fs::exists(dir.path() / "Resources/Atlas/skeleton_pets.png"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The shipped chats through script and back: every graph the scripts were converted from
-// comes back byte for byte, the shipped scripts compile to exactly those graphs, and a
+// Graphs through script and back: every graph the scripts were first converted from comes
+// back byte for byte (the chats have been rewritten since, so they are fixtures now), and a
 // shipped script survives graph → script → graph unchanged (so the converter stays an
 // exact inverse of the compiler as the scripts are edited).
 #include <gtest/gtest.h>
@@ -30,18 +30,6 @@ TEST(ChatScriptRoundTrip, EveryConvertedGraphComesBackByteForByte) {
     chat_script::CompileOutput back = CompileScript(script.script, name);
     ASSERT_TRUE(back.ok()) << errorsOf(back);
     EXPECT_EQ(back.json, original) << graph;
-  }
-}
-
-TEST(ChatScriptRoundTrip, TheShippedScriptsCompileToTheGraphsTheyReplaced) {
-  std::vector<fs::path> scripts = FilesUnder(kShippedScripts, ".chat");
-  std::vector<fs::path> graphs = FilesUnder(kConvertedGraphs, ".json");
-  ASSERT_EQ(scripts.size(), graphs.size());
-  for (size_t i = 0; i < scripts.size(); ++i) {
-    ASSERT_EQ(WithExtension(scripts[i], ".json"), graphs[i]);
-    chat_script::CompileOutput compiled = CompileScript(ReadText(kShippedScripts / scripts[i]), scripts[i].string());
-    ASSERT_TRUE(compiled.ok()) << errorsOf(compiled);
-    EXPECT_EQ(compiled.json, ReadText(kConvertedGraphs / graphs[i])) << scripts[i];
   }
 }
 

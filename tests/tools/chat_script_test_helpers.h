@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 inline const fs::path kShippedScripts = fs::path(CHATGAME_SOURCE_DIR) / "assets/Scripts";
 // The JSON graphs as they were shipped when the scripts took over (level 1010 with its
-// four-choice label shortened to fit its button, the one change the compiler asked for).
+// four-choice label shortened to fit its button, the one change the compiler asked for):
+// a fixture of 39 real graphs for the converter, no longer what the scripts compile to.
 inline const fs::path kConvertedGraphs = fs::path(CHATGAME_SOURCE_DIR) / "tests/tools/fixtures/chat_script/graphs";
 
 inline std::string ReadText(const fs::path& path) {

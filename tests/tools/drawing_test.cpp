@@ -82,7 +82,9 @@ TEST(Drawing, EveryCatalogMotifHasItsOwnDrawingAndEveryIconItsShape) {
   std::set<std::string> kitNames;
   for (const UiSprite& s : UiKitTable()) {
     EXPECT_TRUE(kitNames.insert(s.name).second) << s.name << " listed twice";
-    if (std::string(s.name).rfind("icon_", 0) == 0) EXPECT_TRUE(IconShape(s.name)) << s.name;
+    if (std::string(s.name).rfind("icon_", 0) == 0) {
+      EXPECT_TRUE(IconShape(s.name)) << s.name;
+    }
   }
 }
 

@@ -15,14 +15,8 @@
 #include <thread>
 #include <vector>
 
-// Debian's cpp-httplib is a compiled library without ThreadSanitizer's instrumentation: its
-// own synchronisation (atomic reference counts among it) is invisible, so the memory calls
-// it makes are not judged. Our code around it is. The same goes for the JVM of the
-// listener-thread test, which shares this program (tests/sdk_jni/test_jvm.cpp names it
-// alone, weakly, for the JVM tests' own program).
-extern "C" const char* __tsan_default_suppressions() {
-  return "called_from_lib:libcpp-httplib.so.0.11\ncalled_from_lib:libjvm.so\n";
-}
+// Debian's cpp-httplib is built without ThreadSanitizer's instrumentation: calls made from
+// inside it are left out by tests/tsan/tsan_suppressions.cpp; our code around it is judged.
 
 namespace chatgame::server {
 namespace {

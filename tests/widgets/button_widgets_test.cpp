@@ -124,8 +124,9 @@ TEST_F(ButtonWidgets, ClickSounds) {
     ui->TapAt(centerOf(button));
     EXPECT_EQ(oneShots(), c.oneShots);
     EXPECT_EQ(clicks, c.interactable ? 1 : 0);
-    if (clicks && !c.viaKit && c.kind != Kind::Handler)
+    if (clicks && !c.viaKit && c.kind != Kind::Handler) {
       EXPECT_EQ(soundsAtClick, 0) << "the click's handlers run before its sound";
+    }
     engine::Destroy(button->transform()->parent()->gameObject());
     game->Step();
   }
@@ -143,7 +144,9 @@ TEST_F(ButtonWidgets, IdIsTheNameReadAsADecimalNumber) {
     button->gameObject()->SetName(c.name);
     game->ClearLog();
     EXPECT_EQ(handler->ID(), c.id) << '"' << c.name << '"';
-    if (c.id == -1) EXPECT_TRUE(game->Logged("is not a number")) << c.name;
+    if (c.id == -1) {
+      EXPECT_TRUE(game->Logged("is not a number")) << c.name;
+    }
   }
 }
 

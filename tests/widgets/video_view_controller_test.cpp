@@ -1,7 +1,7 @@
 // The video screen over a home screen, in the real game headless on the fixed clock: the
 // music is muted while the generated clip plays, the screen pops at the clip's end or on
 // back, and the music comes back as the setting says; a file that is no video closes it.
-#include "app/view_manager.h"
+#include "base/view_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/input.h"

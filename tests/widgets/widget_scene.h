@@ -10,8 +10,7 @@
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui.h"
-#include "tests/support/game_harness.h"
-#include "tests/support/ui_driver.h"
+#include "tests/support/screen_fixture.h"
 #include "widgets/ui_kit.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +22,7 @@ namespace chatgame::widget_test {
 // Past every scene of the game.
 inline constexpr int kWidgetScene = 90;
 
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public testing_support::ScreenFixture {
  protected:
   // Builds the test's screens under the scene's canvas, inside the scene's build as a
   // scene builder does: they wake once all is built.
@@ -36,12 +35,7 @@ class WidgetTest : public ::testing::Test {
       canvas = kit::CreateSceneCanvas();
       BuildScene(canvas);
     });
-    testing_support::HarnessOptions options;
-    options.startScene = kWidgetScene;
-    options.beforeBoot = std::move(beforeBoot);
-    game.reset();
-    game.emplace(options);
-    ui.emplace();
+    ScreenFixture::Boot(kWidgetScene, std::move(beforeBoot));
     game->Step();
     for (const char* name : {"Button", "Tick"})
       audio()->audioClips.insert(audio()->audioClips.begin(), engine::AudioClip::Create(name, 22050 * 10, 1, 22050));
@@ -53,8 +47,6 @@ class WidgetTest : public ::testing::Test {
     return engine::ui::ScreenCenter(static_cast<engine::RectTransform*>(c->transform()));
   }
 
-  std::optional<testing_support::GameHarness> game;
-  std::optional<testing_support::UiDriver> ui;
   engine::RectTransform* canvas = nullptr;
 };
 

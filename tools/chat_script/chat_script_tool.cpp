@@ -5,6 +5,8 @@
 #include "tools/chat_script/script_compiler.h"
 #include "tools/chat_script/script_files.h"
 #include "tools/chat_script/script_text.h"
+#include "tools/chat_script/story_rules.h"
+#include "tools/chat_script/story_table.h"
 
 #include <fmt/format.h>
 
@@ -20,18 +22,22 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: chatgame-script [--time] SCRIPT…                     check scripts, write nothing\n"
+    "usage: chatgame-script [--time] [--story] [--stats] SCRIPT… check scripts, write nothing\n"
     "       chatgame-script -o GRAPH.json SCRIPT                 compile one script\n"
     "       chatgame-script --out-dir DIR [--root ROOT] SCRIPT…  compile into DIR (ROOT/a/b.chat → DIR/a/b.json)\n"
     "       chatgame-script --bundle FILE SCRIPT…                write the developer bundle (the game reads ~/tmp)\n"
     "       chatgame-script --from-json [-o FILE | --out-dir DIR [--root ROOT]] GRAPH.json…\n"
     "                                                            convert level graphs into scripts\n"
+    "--story also checks the story rules of shipped chats (assets/README.md); --stats prints\n"
+    "a table of each chat's successful runs, decisions, endings and guesses.\n"
     "Errors are printed as file:line: message; the exit code is 1 when there was any.\n";
 
 struct Options {
   std::optional<std::string> output, outDir, root, bundle;
   bool fromJson = false;
   bool time = false;
+  bool story = false;
+  bool stats = false;
   std::vector<std::string> inputs;
 };
 
@@ -60,6 +66,10 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::ostream&
       o.fromJson = true;
     } else if (a == "--time") {
       o.time = true;
+    } else if (a == "--story") {
+      o.story = true;
+    } else if (a == "--stats") {
+      o.stats = true;
     } else if (a == "--") {
       o.inputs.insert(o.inputs.end(), args.begin() + long(i) + 1, args.end());
       break;
@@ -77,6 +87,7 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::ostream&
   else if (o.output && o.inputs.size() != 1) wrong = "-o takes exactly one input";
   else if (o.root && !o.outDir) wrong = "--root goes with --out-dir";
   else if (o.fromJson && o.bundle) wrong = "--from-json writes scripts, not a bundle";
+  else if (o.fromJson && (o.story || o.stats)) wrong = "--story and --stats read scripts, not graphs";
   else if (o.fromJson && modes == 0 && o.inputs.size() != 1) wrong = "--from-json prints one script; use --out-dir for several";
   if (wrong) {
     err << "chatgame-script: " << wrong << "\n" << kUsage;
@@ -152,6 +163,17 @@ class Tool {
         m_Failed = true;
         continue;
       }
+      Diagnostics broken;
+      if (m_Options.story || m_Options.stats) {
+        StoryWalk walk = WalkStory(compiled.graph, compiled.sources);
+        if (m_Options.story) {
+          broken = CheckStoryRules(compiled, walk, input);
+          for (const Diagnostic& d : broken) m_Err << d.ToString() << "\n";
+          if (!broken.empty()) m_Failed = true;
+        }
+        if (m_Options.stats) m_Rows.push_back({AssetNameOfScript(input), std::move(walk)});
+      }
+      if (!broken.empty()) continue;  // a chat that breaks the story rules is not written
       m_Nodes += compiled.graph.nodes.size();
       if (m_Options.bundle) {
         std::string name = AssetNameOfScript(input);
@@ -164,6 +186,7 @@ class Tool {
         write(*path, compiled.json);
       }
     }
+    if (m_Options.stats) m_Out << FormatStoryTable(m_Rows);
     if (!m_Options.bundle) return;
     if (m_Failed) {
       fail(fmt::format("chatgame-script: {} was not written", *m_Options.bundle));
@@ -194,6 +217,7 @@ class Tool {
   std::ostream& m_Out;
   std::ostream& m_Err;
   std::map<std::string, std::string> m_Destinations;
+  std::vector<StoryRow> m_Rows;
   size_t m_Nodes = 0;
   bool m_Failed = false;
 };

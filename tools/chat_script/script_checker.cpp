@@ -39,6 +39,13 @@ void checkSettings(const ScriptNode& node, const std::string& file, Diagnostics&
     bool number = n == "npcIndex" || n == "stars";
     bool clip = n == "audioClip" || n == "videoClip" || n == "oAAudioClip" || n == "oBAudioClip";
     bool word = n == "winningWord" || n == "losingWord";
+    if (n == "clue") {
+      // A mark for the story check, kept out of the graph; any text after it is a note.
+      if (auto [it, fresh] = seen.emplace(n, s.line); !fresh) say(fmt::format("@clue is already given (line {})", it->second));
+      else if (node.result) say("@clue belongs to the line of chat that gives the clue away, not to a result");
+      else if (std::string problem = TextProblem(s.value); !problem.empty()) say(problem);
+      continue;
+    }
     if (!number && !clip && !word) {
       say(n.empty() ? "a setting needs a name: @name value" : fmt::format("unknown setting '@{}'", n));
       continue;

@@ -160,6 +160,11 @@ CompileOutput CompileScript(std::string_view bytes, const std::string& file) {
   CheckNodes(script, file, out.errors);
   GraphBuilder builder(script, file, out.errors);
   out.graph = builder.Build();
+  out.sources.reserve(script.nodes.size());
+  for (const ScriptNode& node : script.nodes) {
+    bool clue = std::any_of(node.settings.begin(), node.settings.end(), [](const ScriptSetting& s) { return s.name == "clue"; });
+    out.sources.push_back({node.line, clue});
+  }
   CheckFlow(script.nodes, builder.Edges(), file, out.errors);
 
   std::stable_sort(out.errors.begin(), out.errors.end(), [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });

@@ -11,8 +11,16 @@
 
 namespace chat_script {
 
+// Where a line of chat came from, for checks that speak of lines (the story rules): what
+// the stored graph itself does not keep.
+struct NodeSource {
+  int line = 0;
+  bool clue = false;  // marked @clue: the player learns the answer of the next guess here
+};
+
 struct CompileOutput {
   LevelGraph graph;
+  std::vector<NodeSource> sources;  // one per graph node, in node order
   std::string json;  // the level graph file; empty when there are errors
   Diagnostics errors;  // in line order
   bool ok() const { return errors.empty(); }

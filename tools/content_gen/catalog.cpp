@@ -137,8 +137,55 @@ class Reader {
   std::map<const json*, size_t> m_Indices;
 };
 
+// One named trait: its value when the word is known; otherwise a warning and nothing,
+// so the name chooses it.
+template <typename T>
+std::optional<T> Trait(Reader& r, const char* section, const json& e, const std::string& name, const char* key,
+                       const std::vector<std::string>& words) {
+  auto it = e.find(key);
+  if (it == e.end()) return std::nullopt;
+  if (it->is_string()) {
+    auto word = std::find(words.begin(), words.end(), it->get<std::string>());
+    if (word != words.end()) return static_cast<T>(word - words.begin());
+  }
+  r.Warning(r.Where(section, e, name), std::string("unknown ") + key + " " + it->dump() + ", choosing one from the name");
+  return std::nullopt;
+}
+
+PortraitTraits ReadTraits(Reader& r, const char* section, const json& e, const std::string& name) {
+  PortraitTraits t;
+  t.shape = Trait<FaceShape>(r, section, e, name, "face", FaceShapeNames());
+  t.eyes = Trait<EyeStyle>(r, section, e, name, "eyes", EyeStyleNames());
+  t.brows = Trait<BrowStyle>(r, section, e, name, "brows", BrowStyleNames());
+  t.mouth = Trait<MouthStyle>(r, section, e, name, "mouth", MouthStyleNames());
+  t.skin = Trait<SkinTone>(r, section, e, name, "skin", SkinToneNames());
+  t.hair = Trait<HairStyle>(r, section, e, name, "hair", HairStyleNames());
+  t.outfit = Trait<Outfit>(r, section, e, name, "outfit", OutfitNames());
+  if (auto it = e.find("hairColor"); it != e.end()) {
+    if (auto c = it->is_string() ? ParseHexColor(it->get<std::string>()) : std::nullopt) t.hairColor = *c;
+    else r.Warning(r.Where(section, e, name), "hairColor " + it->dump() + " is not #RRGGBB, choosing one from the name");
+  }
+  if (auto it = e.find("extras"); it != e.end()) {
+    if (!it->is_array()) {
+      r.Warning(r.Where(section, e, name), "\"extras\" is not a list, choosing them from the name");
+    } else {
+      t.extras.emplace();
+      for (const json& x : *it) {
+        auto word = x.is_string() ? std::find(ExtraNames().begin(), ExtraNames().end(), x.get<std::string>()) : ExtraNames().end();
+        if (word == ExtraNames().end()) r.Warning(r.Where(section, e, name), "unknown extra " + x.dump() + ", left out");
+        else t.extras->push_back(static_cast<Extra>(word - ExtraNames().begin()));
+      }
+    }
+  }
+  return t;
+}
+
+bool HasAnyTrait(const PortraitTraits& t) {
+  return t.shape || t.eyes || t.brows || t.mouth || t.skin || t.hair || t.hairColor || t.outfit || t.extras;
+}
+
 void ReadPortraitLike(Reader& r, const char* section, const json& e, const std::string& name, Rgba& color,
-                      std::string& initial, std::string& motif) {
+                      std::string& initial, std::string& motif, PortraitTraits& traits) {
   auto colorIt = e.find("color");
   color = r.Color(section, e, name, colorIt == e.end() ? nullptr : &*colorIt);
   initial = r.Text(e, "initial");
@@ -146,6 +193,105 @@ void ReadPortraitLike(Reader& r, const char* section, const json& e, const std::
   if (!motif.empty() && !Contains(PortraitMotifNames(), motif)) {
     r.Warning(r.Where(section, e, name), "unknown motif \"" + motif + "\", drawing the initial only");
     motif.clear();
+  }
+  traits = ReadTraits(r, section, e, name);
+  if (HasAnyTrait(traits) && !IsHumanMotif(motif)) {
+    r.Warning(r.Where(section, e, name), "face and hair traits only apply to people (girl, boy, woman, man, grandma, grandpa), ignored");
+    traits = {};
+  }
+}
+
+// "sameAs": the same person as an earlier entry; its traits fill whatever this entry leaves open.
+void ReadSameAs(Reader& r, const json& e, const std::vector<PortraitEntry>& earlier, PortraitEntry& p) {
+  auto it = e.find("sameAs");
+  if (it == e.end()) return;
+  const PortraitEntry* other = nullptr;
+  for (const PortraitEntry& q : earlier) {
+    if (it->is_string() && q.name == it->get<std::string>()) other = &q;
+  }
+  if (!other) {
+    r.Warning(r.Where("portraits", e, p.name), "sameAs " + it->dump() + " names no earlier portrait, drawn as its own person");
+    return;
+  }
+  p.seedName = other->FaceSeed();
+  const PortraitTraits& o = other->traits;
+  PortraitTraits& t = p.traits;
+  if (!t.shape) t.shape = o.shape;
+  if (!t.eyes) t.eyes = o.eyes;
+  if (!t.brows) t.brows = o.brows;
+  if (!t.mouth) t.mouth = o.mouth;
+  if (!t.skin) t.skin = o.skin;
+  if (!t.hair) t.hair = o.hair;
+  if (!t.hairColor) t.hairColor = o.hairColor;
+  if (!t.outfit) t.outfit = o.outfit;
+  if (!t.extras) t.extras = o.extras;
+}
+
+// Animation names are split at their first "_", so a prefix holds none.
+void ReadCharacters(Reader& r, const json& e, SkeletonEntry& k) {
+  auto list = e.find("characters");
+  if (list == e.end() || !list->is_array()) return;
+  std::set<std::string> prefixes;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const json& ch = (*list)[i];
+    std::string where = r.Where("skeletons", e, k.name) + " characters[" + std::to_string(i) + "]";
+    CharacterEntry c;
+    c.prefix = ch.is_object() ? r.Text(ch, "prefix") : "";
+    if (c.prefix.empty() || c.prefix.find('_') != std::string::npos || !WhyNameIsUnsafe(c.prefix).empty()) {
+      r.Error(where, "\"prefix\" missing, unsafe or holding \"_\", character skipped");
+      continue;
+    }
+    if (!prefixes.insert(c.prefix).second) {
+      r.Warning(where, "repeats prefix \"" + c.prefix + "\", skipped");
+      continue;
+    }
+    c.look = r.Text(ch, "look");
+    if (!Contains(CharacterLookNames(), c.look)) {
+      r.Warning(where, "unknown look \"" + c.look + "\", using \"cat\"");
+      c.look = "cat";
+    }
+    auto colorIt = ch.find("color");
+    if (colorIt != ch.end()) {
+      c.color = colorIt->is_string() ? ParseHexColor(colorIt->get<std::string>()) : std::nullopt;
+      if (!c.color) r.Warning(where, "colour " + colorIt->dump() + " is not #RRGGBB, using the look's own");
+    }
+    k.characters.push_back(std::move(c));
+  }
+}
+
+// The skins of one mini-game's sheet: each needs a safe, unique key; a bad motif or colour
+// falls back with a warning.
+void ReadMiniGameSkins(Reader& r, const json& e, MiniGameArtEntry& m) {
+  auto list = e.find("skins");
+  if (list == e.end() || !list->is_array()) {
+    r.Warning(r.Where("miniGames", e, m.name), "\"skins\" missing or not a list, no presets painted");
+    return;
+  }
+  const std::vector<std::string>& motifs = MiniGameMotifNames(m.name);
+  std::set<std::string> keys;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const json& skin = (*list)[i];
+    std::string where = r.Where("miniGames", e, m.name) + " skins[" + std::to_string(i) + "]";
+    MiniGameSkinEntry s;
+    s.key = skin.is_object() ? r.Text(skin, "key") : "";
+    if (s.key.empty() || !WhyNameIsUnsafe(s.key).empty()) {
+      r.Error(where, "\"key\" missing or unsafe, skin skipped");
+      continue;
+    }
+    if (!keys.insert(s.key).second) {
+      r.Warning(where, "repeats key \"" + s.key + "\", skipped");
+      continue;
+    }
+    s.motif = r.Text(skin, "motif");
+    if (!Contains(motifs, s.motif)) {
+      r.Warning(where, "unknown motif \"" + s.motif + "\", using \"" + motifs.front() + "\"");
+      s.motif = motifs.front();
+    }
+    auto colorIt = skin.find("color");
+    s.color = r.Color("miniGames", e, m.name + " skin " + s.key, colorIt == skin.end() ? nullptr : &*colorIt);
+    auto accentIt = skin.find("accent");
+    s.accent = accentIt == skin.end() ? s.color : r.Color("miniGames", e, m.name + " skin " + s.key, &*accentIt);
+    m.skins.push_back(std::move(s));
   }
 }
 
@@ -200,7 +346,8 @@ CatalogReadResult ReadCatalog(const std::filesystem::path& path) {
   for (const json* e : r.Section(root, "portraits")) {
     PortraitEntry p;
     if (!r.Name("portraits", *e, "name", p.name) || !r.FirstOf(portraitNames, p.name, "portraits", *e, p.name)) continue;
-    ReadPortraitLike(r, "portraits", *e, p.name, p.color, p.initial, p.motif);
+    ReadPortraitLike(r, "portraits", *e, p.name, p.color, p.initial, p.motif, p.traits);
+    ReadSameAs(r, *e, c.portraits, p);
     c.portraits.push_back(std::move(p));
   }
 
@@ -245,7 +392,7 @@ CatalogReadResult ReadCatalog(const std::filesystem::path& path) {
     AvatarEntry a;
     if (!r.Id("avatars", *e, a.id) || !r.FirstOf(avatarIds, std::to_string(a.id), "avatars", *e, std::to_string(a.id)))
       continue;
-    ReadPortraitLike(r, "avatars", *e, std::to_string(a.id), a.color, a.initial, a.motif);
+    ReadPortraitLike(r, "avatars", *e, std::to_string(a.id), a.color, a.initial, a.motif, a.traits);
     c.avatars.push_back(std::move(a));
   }
 
@@ -295,6 +442,38 @@ CatalogReadResult ReadCatalog(const std::filesystem::path& path) {
       c.videos.push_back(std::move(v));
     }
   }
+  std::set<std::string> skeletonNames;
+  for (const json* e : r.Section(root, "skeletons")) {
+    SkeletonEntry k;
+    if (!r.Name("skeletons", *e, "name", k.name) || !r.FirstOf(skeletonNames, k.name, "skeletons", *e, k.name)) continue;
+    k.rig = r.Text(*e, "rig");
+    if (!Contains(SkeletonRigNames(), k.rig)) {
+      r.Error(r.Where("skeletons", *e, k.name), "unknown rig \"" + k.rig + "\" (slot_machine, characters), entry skipped");
+      continue;
+    }
+    if (k.rig == "characters") {
+      ReadCharacters(r, *e, k);
+      if (k.characters.empty()) {
+        r.Error(r.Where("skeletons", *e, k.name), "a characters rig needs at least one character, entry skipped");
+        continue;
+      }
+    }
+    c.skeletons.push_back(std::move(k));
+  }
+  // Mini-game sheets are optional too.
+  if (root.contains("miniGames")) {
+    std::set<std::string> games;
+    for (const json* e : r.Section(root, "miniGames")) {
+      MiniGameArtEntry m;
+      if (!r.Name("miniGames", *e, "name", m.name) || !r.FirstOf(games, m.name, "miniGames", *e, m.name)) continue;
+      if (!Contains(MiniGameArtNames(), m.name)) {
+        r.Error(r.Where("miniGames", *e, m.name), "unknown game \"" + m.name + "\" (needle), entry skipped");
+        continue;
+      }
+      ReadMiniGameSkins(r, *e, m);
+      c.miniGames.push_back(std::move(m));
+    }
+  }
   for (const std::string& needed : GameSoundNames()) {
     if (!soundNames.count(needed)) {
       ++result.warnings;
@@ -319,7 +498,9 @@ const std::vector<std::string>& PictureMotifNames() {
       "noodles", "apple",   "strawberry", "flower", "tree",    "leaf",   "sun",    "moon",    "stars",     "rainbow",
       "cloud",  "rain",     "snowman", "mountain", "sea",      "house",  "city",   "heart",   "gift",      "balloon",
       "star",   "ring",     "letter",  "book",     "music",    "guitar", "camera", "plane",   "car",       "bicycle",
-      "clock",  "key",      "candle",  "firework", "game",     "phone",  "umbrella"};
+      "clock",  "key",      "candle",  "firework", "game",     "phone",  "umbrella", "kittens", "cat_in_tree",
+      "starfish", "sakura", "maple",   "autumn_tree", "sunflower", "rose", "phone_call", "scarf", "rabbit_lantern",
+      "bubble_tea", "dried_fish"};
   return names;
 }
 
@@ -347,7 +528,8 @@ const std::vector<std::string>& WallpaperStyleNames() {
 const std::vector<std::string>& SoundRecipeNames() {
   static const std::vector<std::string> names{"click", "blip_up", "blip_down", "pop",   "chime",       "fanfare",
                                               "fail",  "coin",    "whoosh",    "tick",  "lever",       "triple_bell",
-                                              "scratch", "bounce", "jelly",    "thud",  "spin_loop"};
+                                              "scratch", "bounce", "jelly",    "thud",  "spin_loop",   "needle_stick",
+                                              "needle_fail"};
   return names;
 }
 
@@ -359,6 +541,27 @@ const std::vector<std::string>& MusicRecipeNames() {
 const std::vector<std::string>& VideoRecipeNames() {
   static const std::vector<std::string> names{"chat_teaser"};
   return names;
+}
+
+const std::vector<std::string>& SkeletonRigNames() {
+  static const std::vector<std::string> names{"slot_machine", "characters"};
+  return names;
+}
+
+const std::vector<std::string>& CharacterLookNames() {
+  static const std::vector<std::string> names{"cat", "rabbit", "bear", "chick"};
+  return names;
+}
+
+const std::vector<std::string>& MiniGameArtNames() {
+  static const std::vector<std::string> names{"needle"};
+  return names;
+}
+
+const std::vector<std::string>& MiniGameMotifNames(const std::string& game) {
+  static const std::vector<std::string> needle{"heart", "flower", "star", "cork"};
+  static const std::vector<std::string> none{""};
+  return game == "needle" ? needle : none;
 }
 
 const std::vector<std::string>& GameSoundNames() {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/content_gen/color.h"
+#include "tools/content_gen/portrait_look.h"
 
 namespace content_gen {
 
@@ -16,6 +18,12 @@ struct PortraitEntry {
   Rgba color;
   std::string initial;
   std::string motif;  // empty = initial only; unknown names were reset to empty
+  PortraitTraits traits;
+  // Whose face this is: the name, or with "sameAs" the other entry's (one person
+  // under two names, e.g. a nickname).
+  std::string seedName;
+
+  const std::string& FaceSeed() const { return seedName.empty() ? name : seedName; }
 };
 
 struct PictureEntry {
@@ -41,6 +49,7 @@ struct AvatarEntry {
   Rgba color;
   std::string initial;
   std::string motif;
+  PortraitTraits traits;
 };
 
 struct WallpaperEntry {
@@ -60,6 +69,34 @@ struct VideoEntry {
   std::string recipe;
 };
 
+// One animated character of a "characters" skeleton: its animations are named
+// prefix + "_stand", "_hongdian_1", … ; `look` picks the animal, `color` its fur.
+struct CharacterEntry {
+  std::string prefix;
+  std::string look;
+  std::optional<Rgba> color;  // none: the look's own
+};
+
+struct SkeletonEntry {
+  std::string name;  // Resources/Skeletons/<name>.json, sheet Atlas/skeleton_<name>
+  std::string rig;   // "slot_machine" or "characters"
+  std::vector<CharacterEntry> characters;
+};
+
+// One look of a mini-game's preset (the needle game: the disc's motif and colour).
+struct MiniGameSkinEntry {
+  std::string key;    // the preset's key, "1", "2", ...
+  std::string motif;  // known per game (MiniGameMotifNames)
+  Rgba color;
+  Rgba accent;        // the pieces' colour (the needle game's needles); `color` when not given
+};
+
+// A mini-game's own sprite sheet (Resources/Atlas/minigame_<name>), painted from its skins.
+struct MiniGameArtEntry {
+  std::string name;  // the game: "needle"
+  std::vector<MiniGameSkinEntry> skins;
+};
+
 struct Catalog {
   std::vector<PortraitEntry> portraits;
   std::vector<PictureEntry> pictures;
@@ -70,6 +107,8 @@ struct Catalog {
   std::vector<SoundEntry> sounds;
   std::vector<SoundEntry> music;
   std::vector<VideoEntry> videos;  // optional section
+  std::vector<SkeletonEntry> skeletons;
+  std::vector<MiniGameArtEntry> miniGames;  // optional section
 
   const PortraitEntry* FindPortrait(const std::string& name) const;
 };
@@ -96,6 +135,11 @@ const std::vector<std::string>& WallpaperStyleNames();
 const std::vector<std::string>& SoundRecipeNames();
 const std::vector<std::string>& MusicRecipeNames();
 const std::vector<std::string>& VideoRecipeNames();
+const std::vector<std::string>& SkeletonRigNames();
+const std::vector<std::string>& CharacterLookNames();
+const std::vector<std::string>& MiniGameArtNames();
+// The motifs a game's skins may name ("needle": heart, flower, star).
+const std::vector<std::string>& MiniGameMotifNames(const std::string& game);
 // Sound names the game asks for by name.
 const std::vector<std::string>& GameSoundNames();
 

@@ -1,6 +1,7 @@
 // chatgame-content-gen ASSETS_DIR: draws and synthesises every generated asset
 // listed in ASSETS_DIR/Resources/Art/catalog.json into ASSETS_DIR.
-// chatgame-content-gen --preview DIR: contact sheets of every motif and face.
+// chatgame-content-gen --preview DIR [ASSETS_DIR]: contact sheets of every motif and
+// face trait, and with ASSETS_DIR the catalog's cast and group photos.
 #include <SDL_image.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/content_gen/catalog.h"
 #include "tools/content_gen/content_generator.h"
 #include "tools/content_gen/preview_sheets.h"
 #include "tools/content_gen/rng.h"
@@ -30,14 +32,18 @@ std::string ExecutableFingerprint() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--preview") == 0) {
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--preview") == 0) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    return content_gen::WritePreviewSheets(argv[2]) ? 0 : 1;
+    if (argc == 3) return content_gen::WritePreviewSheets(argv[2]) ? 0 : 1;
+    content_gen::CatalogReadResult read =
+        content_gen::ReadCatalog(std::filesystem::path(argv[3]) / "Resources" / "Art" / "catalog.json");
+    if (!read.readable) return 1;
+    return content_gen::WritePreviewSheets(argv[2], &read.catalog) ? 0 : 1;
   }
   if (argc != 2 || argv[1][0] == '-') {
     std::fprintf(stderr,
                  "usage: chatgame-content-gen ASSETS_DIR\n"
-                 "       chatgame-content-gen --preview OUT_DIR\n"
+                 "       chatgame-content-gen --preview OUT_DIR [ASSETS_DIR]\n"
                  "Reads ASSETS_DIR/Resources/Art/catalog.json and writes the generated pictures and sounds into ASSETS_DIR.\n");
     return 2;
   }

@@ -14,12 +14,16 @@
 #include "tools/content_gen/atlas_writer.h"
 #include "tools/content_gen/badge_painter.h"
 #include "tools/content_gen/catalog.h"
+#include "tools/content_gen/character_rig.h"
 #include "tools/content_gen/gen_log.h"
 #include "tools/content_gen/image_writer.h"
 #include "tools/content_gen/manifest.h"
+#include "tools/content_gen/needle_game_painter.h"
 #include "tools/content_gen/photo_painter.h"
 #include "tools/content_gen/picture_painter.h"
 #include "tools/content_gen/portrait_painter.h"
+#include "tools/content_gen/skeleton_rig.h"
+#include "tools/content_gen/slot_machine_rig.h"
 #include "tools/content_gen/sound_recipes.h"
 #include "tools/content_gen/ui_kit.h"
 #include "tools/content_gen/video_painter.h"
@@ -46,9 +50,11 @@ std::string Hex(const Rgba& c) {
   return text;
 }
 
-std::string LookRecipe(const std::string& seed, const Rgba& color, const std::string& initial, const std::string& motif) {
-  return seed + "|" + Hex(color) + "|" + initial + "|" + motif;
+std::string LookRecipe(const PortraitLook& look) {
+  return look.seedName + "|" + Hex(look.color) + "|" + look.initial + "|" + look.motif + "|" + TraitsRecipe(look.traits);
 }
+
+PortraitLook LookOf(const PortraitEntry& p) { return {p.FaceSeed(), p.color, p.initial, p.motif, p.traits}; }
 
 class JobList {
  public:
@@ -64,6 +70,8 @@ class JobList {
     for (const SoundEntry& s : m_Catalog.sounds) AddSound(s, false);
     for (const SoundEntry& s : m_Catalog.music) AddSound(s, true);
     for (const VideoEntry& v : m_Catalog.videos) AddVideo(v);
+    for (const SkeletonEntry& k : m_Catalog.skeletons) AddSkeleton(k);
+    for (const MiniGameArtEntry& m : m_Catalog.miniGames) AddMiniGameSheet(m);
     return std::move(m_Jobs);
   }
 
@@ -108,7 +116,7 @@ class JobList {
       recipe += p.name + "|" + p.scene;
       for (const std::string& m : p.members) {
         const PortraitEntry* e = m_Catalog.FindPortrait(m);
-        recipe += "|" + (e ? LookRecipe(e->name, e->color, e->initial, e->motif) : m + "?");
+        recipe += "|" + (e ? e->name + "=" + LookRecipe(LookOf(*e)) : m + "?");
       }
       recipe += ";";
     }
@@ -123,13 +131,13 @@ class JobList {
 
   void AddAvatarAtlas() {
     std::string recipe;
-    for (const PortraitEntry& p : m_Catalog.portraits) recipe += LookRecipe(p.name, p.color, p.initial, p.motif) + ";";
+    for (const PortraitEntry& p : m_Catalog.portraits) recipe += p.name + "=" + LookRecipe(LookOf(p)) + ";";
     const Catalog* catalog = &m_Catalog;
     TextPainter* text = &m_Text;
     AddAtlas("avatar_atlas", recipe, [catalog, text] {
       std::vector<AtlasSprite> sprites;
       for (const PortraitEntry& p : catalog->portraits) {
-        sprites.push_back({p.name, PaintPortrait({p.name, p.color, p.initial, p.motif}, *text)});
+        sprites.push_back({p.name, PaintPortrait(LookOf(p), *text)});
       }
       return sprites;
     });
@@ -154,8 +162,8 @@ class JobList {
     std::string rel = "StreamingAssets/Avatars/" + std::to_string(a.id) + ".png";
     fs::path path = m_Root / rel;
     TextPainter* text = &m_Text;
-    PortraitLook look{"avatar" + std::to_string(a.id), a.color, a.initial, a.motif};
-    m_Jobs.push_back({{rel}, "avatar|" + LookRecipe(look.seedName, a.color, a.initial, a.motif),
+    PortraitLook look{"avatar" + std::to_string(a.id), a.color, a.initial, a.motif, a.traits};
+    m_Jobs.push_back({{rel}, "avatar|" + LookRecipe(look),
                       [look, path, text] { return SavePng(PaintPortrait(look, *text), path); }});
   }
 
@@ -177,6 +185,26 @@ class JobList {
                       }});
   }
 
+  // The skeleton file and its own sprite sheet, made together.
+  void AddSkeleton(const SkeletonEntry& k) {
+    const std::string sheet = "skeleton_" + k.name;
+    std::string recipe = "skeleton|" + k.name + "|" + k.rig;
+    for (const CharacterEntry& c : k.characters) recipe += "|" + c.prefix + "," + c.look + "," + (c.color ? Hex(*c.color) : "");
+    fs::path root = m_Root;
+    m_Jobs.push_back({{"Resources/Atlas/" + sheet + ".png", "Resources/Atlas/" + sheet + ".json", "Resources/Skeletons/" + k.name + ".json"},
+                      recipe, [k, sheet, root] {
+                        SkeletonRig rig = k.rig == "slot_machine" ? BuildSlotMachineRig(k.name) : BuildCharacterRig(k);
+                        return WriteSkeleton(std::move(rig), sheet, root);
+                      }});
+  }
+
+  // A mini-game's own sheet, "minigame_" + its name; one painter per game of MiniGameArtNames.
+  void AddMiniGameSheet(const MiniGameArtEntry& m) {
+    std::string recipe;
+    for (const MiniGameSkinEntry& k : m.skins) recipe += k.key + "|" + k.motif + "|" + Hex(k.color) + "|" + Hex(k.accent) + ";";
+    AddAtlas("minigame_" + m.name, recipe, [m] { return PaintNeedleGameSheet(m); });
+  }
+
   const Catalog& m_Catalog;
   fs::path m_Root;
   TextPainter& m_Text;
@@ -186,8 +214,8 @@ class JobList {
 // Paths recorded in a manifest come from disk; only ever delete ones we could have made.
 bool IsOurOutputPath(const std::string& rel) {
   if (rel.find("..") != std::string::npos || rel.empty() || rel.front() == '/' || rel.find('\\') != std::string::npos) return false;
-  for (const char* prefix : {"Resources/Atlas/", "Resources/Audio/", "StreamingAssets/Pictures/", "StreamingAssets/Wallpapers/",
-                             "StreamingAssets/Avatars/", "StreamingAssets/Videos/"}) {
+  for (const char* prefix : {"Resources/Atlas/", "Resources/Audio/", "Resources/Skeletons/", "StreamingAssets/Pictures/",
+                             "StreamingAssets/Wallpapers/", "StreamingAssets/Avatars/", "StreamingAssets/Videos/"}) {
     if (rel.rfind(prefix, 0) == 0) return true;
   }
   return false;

@@ -14,6 +14,8 @@ const std::vector<MotifEntry>& MotifTable() {
     AddFoodMotifs(t);
     AddNatureMotifs(t);
     AddThingMotifs(t);
+    AddPlantMotifs(t);
+    AddKeepsakeMotifs(t);
     return t;
   }();
   return table;

@@ -27,5 +27,7 @@ void AddAnimalMotifs(std::vector<MotifEntry>& table);
 void AddFoodMotifs(std::vector<MotifEntry>& table);
 void AddNatureMotifs(std::vector<MotifEntry>& table);
 void AddThingMotifs(std::vector<MotifEntry>& table);
+void AddPlantMotifs(std::vector<MotifEntry>& table);
+void AddKeepsakeMotifs(std::vector<MotifEntry>& table);
 
 }  // namespace content_gen

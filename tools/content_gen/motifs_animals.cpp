@@ -1,5 +1,6 @@
-// Animal motifs: cat, dog, rabbit, bird, fish. Pointed ears, floppy ears, long
-// ears, a beak and fins: the silhouettes tell them apart before the details do.
+// Animal motifs: cat, dog, rabbit, bird, fish, kittens, cat_in_tree, starfish. Pointed
+// ears, floppy ears, long ears, a beak and fins: the silhouettes tell them apart before
+// the details do.
 #include "tools/content_gen/motif_kit.h"
 #include "tools/content_gen/motif_painter.h"
 
@@ -9,8 +10,15 @@ namespace {
 using namespace style;
 using namespace kit;
 
-void DrawCat(Canvas& c) {
-  const Rgba fur = Hex(0xFFB36B), dark = Hex(0xF08F45), light = Hex(0xFFE6C9);
+// A cat sitting, facing us; colours vary (年糕 is orange, a kitten can be white).
+struct CatColours {
+  Rgba fur, stripes, light;
+};
+const CatColours kOrangeCat{Hex(0xFFB36B), Hex(0xF08F45), Hex(0xFFE6C9)};
+const CatColours kWhiteKitten{Hex(0xFFFFFF), Hex(0xE3DCEB), Hex(0xFFF4F0)};
+
+void CatFigure(Canvas& c, const CatColours& k) {
+  const Rgba fur = k.fur, dark = k.stripes, light = k.light;
   c.Fill(CubicCurve({18, 40}, {44, 40}, {46, 14}, {34, 4}, 9), fur);
   c.Fill(Ellipse({0, 27}, 24, 20), Lit(fur, {-20, 8}, {10, 40}));
   c.Fill(Ellipse({0, 31}, 13, 14), light);
@@ -33,6 +41,57 @@ void DrawCat(Canvas& c) {
     c.Fill(Polyline({{s * 13, 0}, {s * 30, -4}}, 1.1f), whisker);
     c.Fill(Polyline({{s * 13, 3}, {s * 30, 5}}, 1.1f), whisker);
   }
+}
+
+void DrawCat(Canvas& c) { CatFigure(c, kOrangeCat); }
+
+// The orange cat and a small white kitten leaning on it.
+void DrawKittens(Canvas& c) {
+  {
+    TransformScope big(c, Transform{{-12, 2}, 0.86f, 0});
+    CatFigure(c, kOrangeCat);
+  }
+  TransformScope small(c, Transform{{26, 22}, 0.5f, 0});
+  CatFigure(c, kWhiteKitten);
+}
+
+// Up a bare winter tree: a snowy branch across the picture, the cat clinging to it.
+void DrawCatInTree(Canvas& c) {
+  const Rgba bark = Hex(0x9C6B4E), snow = Hex(0xFFFFFF);
+  c.Fill(Grow(Polygon({{-46, 50}, {-32, 50}, {-35, -50}, {-43, -50}}), 1.5f), Lit(bark, {-46, 0}, {-32, 0}, 0.15f));
+  c.Fill(TaperedCapsule({-36, 16}, {48, 2}, 5.5f, 2.2f), bark);
+  c.Fill(TaperedCapsule({-38, -18}, {-14, -38}, 3, 1.2f), bark);
+  c.Fill(TaperedCapsule({26, 6}, {38, -16}, 2.2f, 1), bark);
+  c.Fill(Capsule({-34, 11}, {46, -2}, 2.4f), snow);
+  c.Fill(Capsule({-36, -22}, {-16, -39}, 1.6f), snow);
+  c.Fill(Capsule({27, 1}, {37, -17}, 1.2f), snow);
+  c.Fill(Capsule({-44, -44}, {-44, 30}, 1.2f), WithAlpha(snow, 0.8f));
+  {
+    TransformScope cat(c, Transform{{6, -14}, 0.62f, 0});
+    CatFigure(c, kOrangeCat);
+  }
+  // Front paws wrapped over the branch.
+  c.Fill(Ellipse({-2, 12}, 5, 3.2f), kOrangeCat.light);
+  c.Fill(Ellipse({12, 10}, 5, 3.2f), kOrangeCat.light);
+  for (Vec p : {Vec{-40, -30}, Vec{34, -38}, Vec{42, 20}, Vec{-18, 34}, Vec{20, 36}, Vec{-6, -44}}) c.Fill(Circle(p, 1.8f), snow);
+}
+
+// A starfish on the sand: five soft arms, a bumpy back, not the yellow star of the sky.
+void DrawStarfish(Canvas& c) {
+  c.Fill(Ellipse({0, 40}, 44, 8), Hex(0xF6DDB0));
+  for (Vec p : {Vec{-34, 38}, Vec{30, 42}, Vec{-12, 44}}) c.Fill(Circle(p, 1.2f), Hex(0xE2C08C));
+  // A little shell beside it.
+  c.Fill(Wedge({32, 34}, 7, kPi * 1.05f, kPi * 1.95f), Hex(0xFFD1DC));
+  for (float a : {1.2f, 1.5f, 1.8f}) c.Fill(Polyline({{32, 34}, Polar({32, 34}, 6.5f, a * kPi)}, 0.8f), Hex(0xF2A7BA));
+  ShapeRef body = Grow(Star({-4, 6}, 34, 13, 5, -kPi / 2 + 0.12f), 5);
+  c.Fill(Moved(body, {1.5f, 3}), WithAlpha(Hex(0xC2553A), 0.35f), {2, 1});
+  c.Fill(body, Paint::Radial({-10, -4}, 44, Hex(0xFFB07A), Hex(0xF0703F)));
+  for (int arm = 0; arm < 5; ++arm) {
+    float a = -kPi / 2 + 0.12f + arm * 2 * kPi / 5;
+    for (float r : {10.0f, 18.0f, 26.0f}) c.Fill(Circle(Polar({-4, 6}, r, a), 2.4f - r * 0.04f), Hex(0xFFE0C2));
+  }
+  Eyes(c, {-9, 4}, {1, 4}, 2.4f);
+  c.Fill(Arc({-4, 8}, 2.6f, kPi * 0.15f, kPi * 0.85f, 1.2f), kInk);
 }
 
 void DrawDog(Canvas& c) {
@@ -129,6 +188,9 @@ void AddAnimalMotifs(std::vector<MotifEntry>& t) {
   t.push_back({"rabbit", DrawRabbit});
   t.push_back({"bird", DrawBird});
   t.push_back({"fish", DrawFish});
+  t.push_back({"kittens", DrawKittens});
+  t.push_back({"cat_in_tree", DrawCatInTree});
+  t.push_back({"starfish", DrawStarfish});
 }
 
 }  // namespace content_gen

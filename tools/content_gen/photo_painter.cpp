@@ -38,8 +38,8 @@ Canvas PaintPhoto(const PhotoEntry& entry, const Catalog& catalog, TextPainter& 
   for (size_t i = 0; i < n; ++i) {
     const std::string& name = entry.members[i];
     const PortraitEntry* p = catalog.FindPortrait(name);
-    PortraitLook look = p ? PortraitLook{p->name, p->color, p->initial, p->motif}
-                          : PortraitLook{name, Hex(0xC9C3D6), FirstCharacter(name), ""};
+    PortraitLook look = p ? PortraitLook{p->FaceSeed(), p->color, p->initial, p->motif, p->traits}
+                          : PortraitLook{name, Hex(0xC9C3D6), FirstCharacter(name), "", {}};
     float x = (kPhotoWidth - total) * 0.5f + i * (size + gap);
     // Slight alternating tilt of the white frames makes the row feel like snapshots.
     float tilt = 0;

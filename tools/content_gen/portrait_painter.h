@@ -7,6 +7,7 @@
 
 #include "tools/content_gen/canvas.h"
 #include "tools/content_gen/color.h"
+#include "tools/content_gen/portrait_look.h"
 #include "tools/content_gen/text_painter.h"
 
 namespace content_gen {
@@ -14,10 +15,11 @@ namespace content_gen {
 constexpr int kPortraitSize = 256;
 
 struct PortraitLook {
-  std::string seedName;  // varies hair and shirt colours between people with the same motif
+  std::string seedName;  // picks whatever the traits leave open, so people of one motif differ
   Rgba color;
   std::string initial;
   std::string motif;  // empty: initial only
+  PortraitTraits traits;
 };
 
 Canvas PaintPortrait(const PortraitLook& look, TextPainter& text);

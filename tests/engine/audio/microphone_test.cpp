@@ -6,6 +6,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/real_time.h"
 #include "tests/support/temp_dir.h"
 
 #include <chrono>
@@ -39,16 +40,7 @@ class MicrophoneTest : public testing_support::EngineFixture {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   // Capture runs on SDL's thread in real time: step frames until `done` or 10 s passed.
-  template <class Pred>
-  bool StepUntil(Pred done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  bool StepUntil(const std::function<bool()>& done) { return testing_support::StepRealUntil(done); }
 
   testing_support::TempDir m_Dir;
   std::filesystem::path m_Input;

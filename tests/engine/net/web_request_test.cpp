@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/real_time.h"
 #include "tests/support/temp_dir.h"
 
 #include "tests/support/loopback_server.h"
@@ -15,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -55,6 +57,7 @@ struct Gate {
 };
 
 constexpr int kStallBodySize = 4000;
+constexpr size_t kBigBodySize = 64 * 64 * 1024;  // 4 MiB
 
 class WebRequestTest : public testing_support::EngineFixture {
  protected:
@@ -104,6 +107,28 @@ class WebRequestTest : public testing_support::EngineFixture {
     };
     m_Server.Get("/stall", stalling(true));
     m_Server.Get("/stall-chunked", stalling(false));
+    // 4 MiB, declared or not.
+    auto big = [](bool withLength) {
+      return [withLength](const httplib::Request&, httplib::Response& res) {
+        auto provide = [](size_t offset, httplib::DataSink& sink) {
+          if (offset >= kBigBodySize) {
+            if (sink.done) sink.done();
+            return true;
+          }
+          std::string piece(64 * 1024, 'x');
+          return sink.write(piece.data(), piece.size());
+        };
+        if (withLength)
+          res.set_content_provider(kBigBodySize, "text/plain",
+                                   [provide](size_t offset, size_t, httplib::DataSink& sink) {
+                                     return provide(offset, sink);
+                                   });
+        else
+          res.set_chunked_content_provider("text/plain", provide);
+      };
+    };
+    m_Server.Get("/big", big(true));
+    m_Server.Get("/big-chunked", big(false));
 
     ASSERT_TRUE(m_Loopback.Start());
   }
@@ -118,16 +143,7 @@ class WebRequestTest : public testing_support::EngineFixture {
 
   // Network I/O takes real time: steps frames, briefly yielding between them, until
   // `done` holds or 10 s of wall time passed.
-  template <class Pred>
-  bool StepUntil(Pred done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  bool StepUntil(const std::function<bool()>& done) { return testing_support::StepRealUntil(done); }
   bool StepUntilDone(const WebRequest& request) {
     return StepUntil([&] { return request.isDone(); });
   }
@@ -339,6 +355,39 @@ TEST_F(WebRequestTest, AnUntrustedCertificateIsRefused) {
   }
   X509_free(cert);
   EVP_PKEY_free(key);
+}
+
+TEST_F(WebRequestTest, ABodyOverItsLimitIsCutThereWithAnErrorLine) {
+  std::vector<std::string> lines;
+  int listener = engine::log::AddListener([&](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });
+  // A declared length is refused before the body is read; an undeclared one stops at the limit.
+  struct Case {
+    const char* path;
+  } cases[] = {{"/big"}, {"/big-chunked"}};
+  for (const Case& c : cases) {
+    lines.clear();
+    engine::WebRequestOptions options;
+    options.maxBodyBytes = 100 * 1000;
+    auto request = WebRequest::Get(Url(c.path), options);
+    ASSERT_TRUE(StepUntilDone(*request)) << c.path;
+    EXPECT_EQ(request->result(), WebRequestResult::ConnectionError) << c.path;
+    EXPECT_EQ(request->error(), "Response body over the limit of 100000 bytes") << c.path;
+    EXPECT_TRUE(request->bytes().empty()) << c.path;
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Web request aborted: the answer from " + Url(c.path) +
+                            " is longer than its limit of 100000 bytes"),
+              lines.end())
+        << c.path;
+  }
+  // Each kind has its own default: a 4 MiB answer is fine for a download, not for a post's answer.
+  EXPECT_EQ(WebRequest::Get(Url("/hello"))->maxBodyBytes(), engine::kMaxGetBodyBytes);
+  EXPECT_EQ(WebRequest::GetTexture(Url("/hello"))->maxBodyBytes(), engine::kMaxPictureBodyBytes);
+  EXPECT_EQ(WebRequest::Post(Url("/form"), engine::WebForm())->maxBodyBytes(), engine::kMaxPostAnswerBytes);
+  auto whole = WebRequest::Get(Url("/big-chunked"));
+  ASSERT_TRUE(StepUntilDone(*whole));
+  EXPECT_EQ(whole->result(), WebRequestResult::Success);
+  EXPECT_EQ(whole->bytes().size(), kBigBodySize);
+  engine::log::RemoveListener(listener);
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "data/game_manager_links.h"
+
+namespace chatgame {
+
+GameManagerLinks& GameManagerLinks::Get() {
+  static GameManagerLinks links;
+  return links;
+}
+
+}  // namespace chatgame
