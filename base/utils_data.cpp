@@ -57,7 +57,8 @@ std::vector<T> Utils::GetList(std::string_view key) {
   // A damaged or hand-edited value must not stop the game: it reads as empty (or keeps
   // what is readable) and stays stored as it is until the list is next written.
   if (document.is_discarded() || !document.is_array()) {
-    engine::log::Error("Stored list \"{}\" is not a JSON array: '{}'; it reads as an empty list", key, text);
+    engine::log::Error("Stored list \"{}\" is not a JSON array: '{}'; it reads as an empty list", key,
+                       engine::log::Cut(text));
     return {};
   }
   std::vector<T> list;
@@ -70,7 +71,7 @@ std::vector<T> Utils::GetList(std::string_view key) {
   }
   if (skipped)
     engine::log::Error("Stored list \"{}\" holds {} entries that are not {}: '{}'; they are skipped", key, skipped,
-                       elementName((T*)nullptr), text);
+                       elementName((T*)nullptr), engine::log::Cut(text));
   return list;
 }
 
@@ -91,7 +92,7 @@ int Utils::GetNumberFromString(std::string_view text) {
   size_t begin = 0;
   while (begin < text.size() && !(text[begin] >= '0' && text[begin] <= '9')) ++begin;
   if (begin == text.size()) {
-    engine::log::Error("GetNumberFromString: no digits in '{}'; -1 is used", text);
+    engine::log::Error("GetNumberFromString: no digits in '{}'; -1 is used", engine::log::Cut(text));
     return -1;
   }
   size_t end = begin;
@@ -99,7 +100,7 @@ int Utils::GetNumberFromString(std::string_view text) {
   int value = 0;
   auto [ptr, error] = std::from_chars(text.data() + begin, text.data() + end, value);
   if (error != std::errc()) {
-    engine::log::Error("GetNumberFromString: the number in '{}' is beyond 32 bits; -1 is used", text);
+    engine::log::Error("GetNumberFromString: the number in '{}' is beyond 32 bits; -1 is used", engine::log::Cut(text));
     return -1;
   }
   return value;

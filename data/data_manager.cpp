@@ -58,7 +58,8 @@ void DataManager::ApplyStoredFriendProgress() {
   json stored = json::parse(text, nullptr, false);
   if (stored.is_discarded() || !stored.is_array()) {
     // The stored text stays as it is; the authored progress is used until the next save.
-    engine::log::Error("Stored \"FriendDatas\" is not a JSON array: '{}'; every friend keeps its authored progress", text);
+    engine::log::Error("Stored \"FriendDatas\" is not a JSON array: '{}'; every friend keeps its authored progress",
+                       engine::log::Cut(text));
     return;
   }
   for (size_t i = 0; i < stored.size(); ++i) {

@@ -5,6 +5,8 @@
 #include "data/check_in_time.h"
 #include "data/data_manager.h"
 #include "data/game_manager_links.h"
+#include "data/saturating.h"
+#include "data/stored_counters.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/settings_store.h"
@@ -42,8 +44,11 @@ void GameManager::Awake() {
 }
 
 void GameManager::WriteFirstRunDefaults() {
-  if (CurrentProgress() == 0) {
-    SetCharm(100);
+  // A damaged value is put right first, so it can never pass for a first run.
+  CheckStoredCounters(DataManager::Instance()->LevelCount());
+  if (IsFirstRunProgress()) {
+    // The charm a player already has (a store whose progress alone was lost) stays theirs.
+    if (!engine::Settings().HasKey(kCharm)) SetCharm(100);
     SetCurrentProgress(1);
   }
   UnlockWallpaper(0);
@@ -79,12 +84,12 @@ void GameManager::PlayCharmChangeEffect(int delta) {
 
 void GameManager::GainCoin(int value) {
   PlayCharmChangeEffect(value);
-  SetCharm(Charm() + value);
+  SetCharm(SaturatingAdd(Charm(), value));
 }
 
 void GameManager::SpendCoin(int value) {
   PlayCharmChangeEffect(-value);
-  SetCharm(std::max(0, Charm() - value));
+  SetCharm(std::max(0, SaturatingSub(Charm(), value)));
 }
 
 // ---- collections and friends ----
@@ -126,7 +131,7 @@ bool GameManager::ShouldPopDailyCheckIn() {
     // A value we did not write (hand-edited, or damaged): offering the check-in is the
     // kind outcome, and the next claim or close writes a good value.
     engine::log::Error("Stored \"LastCheckInTime\" is not a date and time like 2026-12-23 14:05:00: '{}'; the check-in counts as due",
-                       stored);
+                       engine::log::Cut(stored));
     return true;
   }
   double hours = std::difftime(std::time(nullptr), *last) / 3600.0;
@@ -149,11 +154,11 @@ void GameManager::ClaimDailyReward(int idx) {
     return;
   }
   UpdateCheckInTime();
-  SetCheckInCount(CheckInCount() + 1);
+  SetCheckInCount(SaturatingAdd(CheckInCount(), 1));
   const DailyRewardData& reward = rewards[size_t(idx)];
   switch (reward.type) {
     case DailyRewardType::CharmValue:
-      SetCharm(Charm() + reward.amount);
+      SetCharm(SaturatingAdd(Charm(), reward.amount));
       break;
     case DailyRewardType::Friend:
       // A later cycle must not send the friend's chats back to the start.

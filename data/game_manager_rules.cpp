@@ -4,6 +4,7 @@
 #include "data/analytics_events.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "data/saturating.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ bool GameManager::TryUnlockNewPhoto(const std::string& name) {
 }
 
 void GameManager::UnlockNewLevel() {
-  SetCurrentProgress(CurrentProgress() + 1);
+  SetCurrentProgress(SaturatingAdd(CurrentProgress(), 1));
   int levels = DataManager::Instance()->LevelCount();
   if (levels < CurrentProgress()) {
     // Never below 1: a progress of 0 would count as a first run and reset the charm.
@@ -107,7 +108,8 @@ WinRulesResult GameManager::RunWinRules() {
   DataManager* data = DataManager::Instance();
 
   // 1. A friend chat moves the friend's series on.
-  if (level.isFriendLevel) data->SetFriendProgress(level.friendId, data->GetFriendProgress(level.friendId) + 1);
+  if (level.isFriendLevel)
+    data->SetFriendProgress(level.friendId, SaturatingAdd(data->GetFriendProgress(level.friendId), 1));
   // 2. Only the newest map level earns anything more.
   if (!IsPlayingLastLevel()) return result;
   // Steps 3 to 5 see the number of the level just won.

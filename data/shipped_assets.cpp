@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 
 namespace chatgame {
 
@@ -21,14 +19,12 @@ ShippedAssets::ShippedAssets(fs::path root, const ContentIssueSink& sink) : m_Ro
   }
   for (const char* sheet : {"main_atlas", "result_photos_atlas", "avatar_atlas"}) {
     std::string file = std::string("Resources/Atlas/") + sheet + ".json";
-    std::ifstream in(m_Root / file, std::ios::binary);
-    if (!in) {
-      sink({file, "", "sprite sheet not found (is the content generated?)"});
+    auto text = engine::assets::ReadText(m_Root / file);
+    if (!text) {
+      sink({file, "", "sprite sheet not found or unreadable (is the content generated?)"});
       continue;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     auto sprites = doc.is_object() ? doc.find("sprites") : doc.end();
     if (doc.is_discarded() || sprites == doc.end() || !sprites->is_array()) {
       sink({file, "", "not a sprite sheet description (an object with a \"sprites\" list)"});
