@@ -3,6 +3,12 @@
 #include "base/view_manager.h"
 #include "chat/result_screen_links.h"
 #include "data/game_manager_links.h"
+#include "engine/core/game_object.h"
+#include "hub/main_map_links.h"
+#include "hub/main_view_controller.h"
+#include "personality/test.h"
+#include "personality/test_list_links.h"
+#include "personality/test_list_view_controller.h"
 #include "results/lose_view_controller.h"
 #include "results/result_screens.h"
 #include "results/win_view_controller.h"
@@ -21,6 +27,7 @@ void LinkFloors() {
   game.playSceneFade = [](std::function<void()> loadScene) {
     TransitionCanvas::Instance()->Play(std::move(loadScene), {}, 0.3f);
   };
+  game.loadTestFile = Test::LoadDataFileByID;
 
   // sdk → the UI: the "not ready" toast and the desktop simulator's video screen.
   AdsManagerLinks::Get().showToast = [](const std::string& text, float seconds) {
@@ -33,6 +40,12 @@ void LinkFloors() {
   results.addResultScreens = AddResultScreens;
   results.openWinScreen = [] { return ViewManager::Open<WinViewController>() != nullptr; };
   results.openLoseScreen = [] { return ViewManager::Open<LoseViewController>() != nullptr; };
+
+  // hub ↔ personality: the map opens the test list, which hides the map while it is up.
+  MainMapLinks::Get().pushTestList = [] { ViewManager::Push<TestListViewController>(); };
+  TestListLinks::Get().showMainMap = [](bool visible) {
+    if (auto* map = ViewManager::GetViewController<MainViewController>()) map->gameObject()->SetActive(visible);
+  };
 
   // results → hub: EarnedItemLinks stays unset until the friends and collection screens
   // exist; the win screen's "去看看" then says where to find the item.

@@ -20,10 +20,16 @@ constexpr float kSpacing = style::kSpace3;
 constexpr float kWideWidth = style::kCanvasWidth - 2 * kBarPadding;
 constexpr float kHalfWidth = (kWideWidth - kSpacing) / 2;
 
-// One reply button: the button itself (laid out by its group), and its visual, the one
-// child that pops in and bobs.
-engine::GameObject* replyButton(engine::Transform* group, const std::string& name, float height,
-                                GameViewController& view, int index) {
+engine::RectTransform* groupNode(engine::Transform* bar, const char* name, GameViewController& view, GameBtnGroupType type) {
+  auto* group = kit::Node(bar, name);
+  view.btnGroupDatas.push_back({type, group->gameObject()});
+  return group;
+}
+
+}  // namespace
+
+engine::GameObject* AddReplyButton(engine::Transform* group, const std::string& name, float height,
+                                   GameViewController& view, int index) {
   auto* root = kit::Node(group, name);
   root->SetSizeDelta({kHalfWidth, height});
   auto* element = root->gameObject()->AddComponent<engine::LayoutElement>();
@@ -65,14 +71,6 @@ engine::GameObject* replyButton(engine::Transform* group, const std::string& nam
   view.allBtns.emplace_back(root->gameObject());
   return root->gameObject();
 }
-
-engine::RectTransform* groupNode(engine::Transform* bar, const char* name, GameViewController& view, GameBtnGroupType type) {
-  auto* group = kit::Node(bar, name);
-  view.btnGroupDatas.push_back({type, group->gameObject()});
-  return group;
-}
-
-}  // namespace
 
 engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewController& view) {
   auto* bar = kit::Node(screen, "Bottom");
@@ -117,7 +115,7 @@ engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewCont
   stackedLayout->SetSpacing(kSpacing);
   stackedLayout->SetChildControlSize(true, true);
   stackedLayout->SetChildForceExpand(true, false);
-  for (int i = 0; i < 3; ++i) replyButton(stacked, "DefaultBtn" + std::string(1, char('A' + i)), 140, view, i);
+  for (int i = 0; i < 3; ++i) AddReplyButton(stacked, "DefaultBtn" + std::string(1, char('A' + i)), 140, view, i);
 
   auto* grid = groupNode(bar, "ReplyMatrix", view, GameBtnGroupType::Matrix);
   auto* gridLayout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
@@ -125,14 +123,14 @@ engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewCont
   gridLayout->SetSpacing({kSpacing, kSpacing});
   gridLayout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   gridLayout->SetConstraintCount(2);
-  for (int i = 0; i < 4; ++i) replyButton(grid, "MatrixBtn" + std::string(1, char('A' + i)), 150, view, i);
+  for (int i = 0; i < 4; ++i) AddReplyButton(grid, "MatrixBtn" + std::string(1, char('A' + i)), 150, view, i);
 
   auto* row = groupNode(bar, "ReplyRow", view, GameBtnGroupType::Row);
   auto* rowLayout = row->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   rowLayout->SetSpacing(kSpacing);
   rowLayout->SetChildControlSize(true, true);
   rowLayout->SetChildForceExpand(true, false);
-  for (int i = 0; i < 2; ++i) replyButton(row, "RowBtn" + std::string(1, char('A' + i)), 140, view, i);
+  for (int i = 0; i < 2; ++i) AddReplyButton(row, "RowBtn" + std::string(1, char('A' + i)), 140, view, i);
 
   return bar;
 }
