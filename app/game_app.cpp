@@ -3,6 +3,7 @@
 #include "app/app_description.h"
 #include "app/command_line.h"
 #include "app/game_boot.h"
+#include "app/path_coverage.h"
 #include "base/autoplay.h"
 #include "base/scene_type.h"
 #include "base/screenshot_recorder.h"
@@ -59,7 +60,12 @@ int RunGame(int argc, char** argv) {
   BootGame(options);
   auto& engine = engine::Engine::Instance();
   if (!cl.screenshotsDir.empty()) ScreenshotRecorder::Start(cl.screenshotsDir);
-  if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated");
+  if (cl.coverPaths) {
+    Autoplay::Start(0, false);
+    StartPathCoverage();
+  } else if (cl.autoplaySeed) {
+    Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated");
+  }
   if (cl.exitAfterLevel > 0) {
     // Progress is stored the moment a level is won; the run ends once the player is back
     // on the map after that, so the last level is seen to its end like the others.
