@@ -153,6 +153,7 @@ void GameManager::ClaimDailyReward(int idx) {
                        rewards.size());
     return;
   }
+  engine::SettingsBatch together;  // the claim, the day count and the reward in one commit
   UpdateCheckInTime();
   SetCheckInCount(SaturatingAdd(CheckInCount(), 1));
   const DailyRewardData& reward = rewards[size_t(idx)];

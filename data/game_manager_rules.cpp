@@ -6,6 +6,7 @@
 #include "data/game_manager.h"
 #include "data/saturating.h"
 #include "engine/core/log.h"
+#include "engine/storage/settings_store.h"
 
 #include <algorithm>
 
@@ -43,6 +44,7 @@ bool GameManager::TrySpendCharmToUnlockFriendByID(int id) {
   }
   int price = f->conditionValue;
   if (Charm() < price) return false;
+  engine::SettingsBatch together;  // the friend and the price are saved together
   SpendCoin(price);
   UnlockFriendByID(id);
   return true;
@@ -93,6 +95,9 @@ std::string GameManager::GetAnalyticLevelKey() {
 }
 
 WinRulesResult GameManager::ApplyWinRules() {
+  // Progress and every reward of the win reach the store together: a kill part-way must
+  // not keep the progress and lose a photo that a replay would never award again.
+  engine::SettingsBatch together;
   WinRulesResult result = RunWinRules();
   levelOutcome.gameSuccessData = result.gameSuccessData;
   return result;

@@ -21,8 +21,8 @@ Registration g_ChatScript("chat-script", chatScript,
 
 // The request as bytes: "METHOD PATH\n", header lines "Name: value\n", an empty line, then
 // the body; whatever is missing stays empty.
-server::HttpRequest requestOf(std::string_view text) {
-  server::HttpRequest request;
+chatgame::server::HttpRequest requestOf(std::string_view text) {
+  chatgame::server::HttpRequest request;
   auto line = [&text]() {
     size_t end = text.find('\n');
     std::string_view l = text.substr(0, end);
@@ -46,14 +46,14 @@ server::HttpRequest requestOf(std::string_view text) {
 }
 
 int serviceRequest(const uint8_t* data, size_t size) {
-  static std::unique_ptr<server::ServiceDatabase> database = [] {
+  static std::unique_ptr<chatgame::server::ServiceDatabase> database = [] {
     std::string error;
-    auto db = server::ServiceDatabase::Open(":memory:", server::ServiceDatabase::OpenMode::CreateIfMissing, error);
+    auto db = chatgame::server::ServiceDatabase::Open(":memory:", chatgame::server::ServiceDatabase::OpenMode::CreateIfMissing, error);
     if (!db) std::abort();
     return db;
   }();
-  static server::RequestHandler handler(*database, [] { return int64_t(1767225600); });
-  server::HttpResponse response = handler.Handle(requestOf(AsText(data, size)));
+  static chatgame::server::RequestHandler handler(*database, [] { return int64_t(1767225600); });
+  chatgame::server::HttpResponse response = handler.Handle(requestOf(AsText(data, size)));
   if (response.status < 100 || response.status > 599) __builtin_trap();
   return 0;
 }

@@ -305,6 +305,22 @@ Result<void> SettingsDatabase::Delete(std::string_view key) {
 
 Result<void> SettingsDatabase::DeleteAll() { return StepOnce(m_DeleteAll.get()); }
 
+Result<void> SettingsDatabase::Begin() {
+  int rc = sqlite3_exec(m_Db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Fail(ErrorText(m_Db.get(), rc));
+  return {};
+}
+
+Result<void> SettingsDatabase::Commit() {
+  int rc = sqlite3_exec(m_Db.get(), "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Fail(ErrorText(m_Db.get(), rc));
+  return {};
+}
+
+void SettingsDatabase::Rollback() {
+  if (!sqlite3_get_autocommit(m_Db.get())) sqlite3_exec(m_Db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 Result<void> SettingsDatabase::CheckpointAll() {
   int rc = sqlite3_wal_checkpoint_v2(m_Db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK) return Fail(ErrorText(m_Db.get(), rc));

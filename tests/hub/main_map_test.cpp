@@ -86,10 +86,12 @@ class Picture {
       for (int x = 0; x < m_Surface->w; x += 32) seen.insert(At(x, y));
     return seen.size();
   }
-  // The share of pixels within `radius` of `at` that differ from the other picture.
+  // The share of pixels within `radius` of the screen point `at` (y up, as touches) that
+  // differ from the other picture.
   double ChangedAround(const Picture& other, engine::Vec2 at, int radius) const {
     int changed = 0, all = 0;
-    for (int y = int(at.y) - radius; y <= int(at.y) + radius; ++y)
+    int row = m_Surface->h - int(at.y);
+    for (int y = row - radius; y <= row + radius; ++y)
       for (int x = int(at.x) - radius; x <= int(at.x) + radius; ++x, ++all) changed += At(x, y) != other.At(x, y);
     return double(changed) / double(all);
   }
@@ -116,9 +118,13 @@ TEST_F(MapTest, ScreenshotsShowTheNewestLevelAndTheBubbleOnItsPage) {
     auto* bubble = engine::FindObjectOfType<MapBubble>();
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(bubble, nullptr);
-    for (engine::GameObject* part : {icon, bubble->gameObject()}) {
+    ASSERT_TRUE(bubble->avatarImage);
+    // The bubble stands above the icon: its picture is where it shows.
+    std::pair<engine::GameObject*, engine::GameObject*> parts[] = {{icon, icon},
+                                                                   {bubble->gameObject(), bubble->avatarImage->gameObject()}};
+    for (auto [part, shows] : parts) {
       SCOPED_TRACE(part->name());
-      engine::Vec2 at = engine::ui::ScreenCenter(part->GetComponent<engine::RectTransform>());
+      engine::Vec2 at = engine::ui::ScreenCenter(shows->GetComponent<engine::RectTransform>());
       part->SetActive(false);
       game.Step(1);
       std::string hiddenName = name + "_without_" + part->name();
@@ -127,7 +133,7 @@ TEST_F(MapTest, ScreenshotsShowTheNewestLevelAndTheBubbleOnItsPage) {
       game.Step(1);
       Picture hidden(std::string(CHATGAME_BINARY_DIR) + "/artifacts/" + hiddenName + ".png");
       ASSERT_TRUE(hidden);
-      EXPECT_GT(shown.ChangedAround(hidden, at, 12), 0.3);
+      EXPECT_GT(shown.ChangedAround(hidden, at, 12), 0.3) << "at " << at.x << ", " << at.y;
     }
   }
 }
