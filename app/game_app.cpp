@@ -17,20 +17,28 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 namespace chatgame {
 
 namespace {
 
+// Prints the store as it is on disk and changes nothing: a store that cannot be read (damaged,
+// not ours to read, a log that cannot be applied) is an error on stderr and exit code 1.
 int printSettings(const CommandLine& cl) {
   if (!cl.dataDir.empty()) engine::platform::SetPersistentDataPath(cl.dataDir);
   engine::log::SetConsoleEnabled(false);
-  auto store = engine::SettingsStore::Open(engine::platform::PersistentDataPath() / "settings.db");
+  std::filesystem::path file = engine::platform::PersistentDataPath() / "settings.db";
+  engine::Result<engine::SettingMap> values = engine::SettingsStore::ReadWithoutChanging(file);
+  if (!values) {
+    std::cerr << "chatgame: the settings store cannot be read: " << values.error() << "\n";
+    return 1;
+  }
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (auto& entry : store->All())
-    std::visit([&](auto& v) { out[entry.key] = v; }, entry.value);
-  std::cout << out.dump(2) << std::endl;
+  for (auto& [key, value] : *values)
+    std::visit([&](auto& v) { out[key] = v; }, value);
+  std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "data/game_manager.h"
 #include "data/level_id.h"
 #include "data/state_graph.h"
+#include "data/test_answer_walk.h"
 #include "data/test_file.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -51,6 +52,11 @@ struct Target {
   std::set<std::string> nodes;    // every node of the chat or test
   std::set<std::string> reached;  // those a played path showed
   int paths = 0, wins = 0, losses = 0, cut = 0, broken = 0, stuck = 0;
+  // A test's answer paths run into thousands: the screen plays one path through each
+  // answer and one to each conclusion (chosen by the answer walk, which follows them all).
+  std::vector<std::vector<int>> guided;
+  size_t guidedNext = 0;
+  size_t allPaths = 0;
 };
 
 struct Decision {
@@ -94,6 +100,30 @@ int choose(int count) {
   return 0;
 }
 
+// One path through every answer of every question and one to every conclusion, as option
+// indices in the order asked.
+void planTestPaths(Target& t) {
+  if (!t.test) return;
+  std::set<std::string> answers, conclusions;
+  WalkAnswerPaths(
+      *t.test,
+      [&](const AnswerPath& path) {
+        ++t.allPaths;
+        bool fresh = false;
+        std::vector<int> choices;
+        for (size_t i = 0; i < path.questions.size(); ++i) {
+          const auto& options = path.questions[i]->options;
+          int index = int(path.options[i] - options.data());
+          choices.push_back(index);
+          fresh = answers.insert(path.questions[i]->id + "/" + std::to_string(index)).second || fresh;
+        }
+        if (const GameTest::ResultData* result = t.test->FindResult(AnswerPathDigest(path.text)))
+          fresh = conclusions.insert(result->cid).second || fresh;
+        if (fresh) t.guided.push_back(std::move(choices));
+      },
+      [](const AnswerWalkProblem&) {});
+}
+
 std::vector<Target> shippedTargets() {
   std::vector<Target> targets;
   DataManager* data = DataManager::Instance();
@@ -134,9 +164,17 @@ std::vector<Target> shippedTargets() {
     if (t.test) {
       for (const auto& q : t.test->questions) t.nodes.insert("question " + q.id);
       for (const auto& [cid, conclusion] : t.test->conclusions) t.nodes.insert("conclusion " + cid);
+      planTestPaths(t);
     }
   }
   return targets;
+}
+
+void useGuidedScript(Target& t) {
+  Run& r = run();
+  r.script.clear();
+  for (int choice : t.guided[t.guidedNext]) r.script.push_back({choice, choice + 1});
+  ++t.guidedNext;
 }
 
 void launch(Target& t, bool again) {
@@ -196,8 +234,10 @@ void report() {
     reached += hit;
     paths += t.paths;
     problems += t.broken + t.stuck;
-    std::printf("  %-34s %4zu/%-4zu nodes  %5d paths (%d won, %d lost%s%s%s)\n", t.name.c_str(), hit, t.nodes.size(),
-                t.paths, t.wins, t.losses, t.cut ? fmt::format(", {} loops cut", t.cut).c_str() : "",
+    std::string kind = t.kind == Kind::Test ? fmt::format("{} answered to the end, of {} walked", t.wins, t.allPaths)
+                                            : fmt::format("{} won, {} lost", t.wins, t.losses);
+    std::printf("  %-34s %4zu/%-4zu nodes  %5d paths (%s%s%s%s)\n", t.name.c_str(), hit, t.nodes.size(), t.paths,
+                kind.c_str(), t.cut ? fmt::format(", {} loops cut", t.cut).c_str() : "",
                 t.broken ? fmt::format(", {} BROKEN", t.broken).c_str() : "",
                 t.stuck ? fmt::format(", {} STUCK", t.stuck).c_str() : "");
     for (const std::string& node : t.nodes)
@@ -225,7 +265,9 @@ void nextTarget() {
     report();
     return;
   }
-  launch(r.targets[r.index], false);
+  Target& t = r.targets[r.index];
+  if (!t.guided.empty()) useGuidedScript(t);
+  launch(t, false);
 }
 
 void finishPath(Target& t) {
@@ -233,6 +275,15 @@ void finishPath(Target& t) {
   ++t.paths;
   if (r.overflow) ++t.cut;
   r.playing = false;
+  if (!t.guided.empty()) {
+    if (t.guidedNext >= t.guided.size()) {
+      nextTarget();
+      return;
+    }
+    useGuidedScript(t);
+    launch(t, true);
+    return;
+  }
   // The next path: the last decision with an untried option takes it; later ones start over.
   while (!r.script.empty() && r.script.back().choice + 1 >= r.script.back().count) r.script.pop_back();
   if (r.script.empty()) {
@@ -296,8 +347,12 @@ void step() {
     engine::Time::SetTimeScale(r.options.timeScale);
     engine::log::Info("Path coverage: {} chats and tests", r.targets.size());
     r.index = 0;
-    if (r.targets.empty()) report();
-    else launch(r.targets.front(), false);
+    if (r.targets.empty()) {
+      report();
+    } else {
+      if (!r.targets.front().guided.empty()) useGuidedScript(r.targets.front());
+      launch(r.targets.front(), false);
+    }
     return;
   }
   if (!r.playing || r.index >= r.targets.size()) return;

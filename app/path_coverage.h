@@ -12,7 +12,7 @@ namespace chatgame {
 
 struct PathCoverageOptions {
   // Game seconds per frame second: the chats' timings are kept, only fewer frames show them.
-  float timeScale = 8;
+  float timeScale = 30;
 };
 
 // Starts the run once the game has booted; it quits the engine when done, with exit code 0

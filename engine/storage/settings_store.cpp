@@ -11,6 +11,7 @@
 #include <cassert>
 #include <ctime>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -73,6 +74,16 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
   return std::unique_ptr<SettingsStore>(new SettingsStore());
 }
 
+Result<SettingMap> SettingsStore::ReadWithoutChanging(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return SettingMap{};
+  if (!fs::is_regular_file(file, ec)) return Fail(file.string() + " is not a file");
+  if (::access(file.c_str(), R_OK) != 0) return Fail(file.string() + ": " + std::generic_category().message(errno));
+  Result<SettingMap> values = SettingsDatabase::ReadWithoutWriting(file);
+  if (!values) return Fail(file.string() + " cannot be read as a settings store: " + values.error());
+  return values;
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& requested) {
   std::unique_ptr<SettingsStore> store(new SettingsStore());
   std::error_code ec;
@@ -114,8 +125,9 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& requested) {
     // In a read-only folder SQLite cannot even read a WAL-mode file normally.
     if (readable.empty() && !movedAside && opened.problem == SettingsDatabase::Problem::Unwritable &&
         fs::is_regular_file(file, ec)) {
-      // Unreadable too: nothing to keep (the warning below says memory only).
-      readable = SettingsDatabase::ReadWithoutWriting(file).value_or(SettingMap{});
+      Result<SettingMap> read = SettingsDatabase::ReadWithoutWriting(file);
+      if (read) readable = std::move(*read);
+      else log::Error("Settings store {} cannot be read: {}", file.string(), read.error());
     }
   }
   log::Warning("Settings store {} cannot be written ({}); this run keeps its settings in memory only{}",

@@ -3,6 +3,7 @@
 // background thread. Main thread only (the checkpoint thread is internal).
 #pragma once
 
+#include "engine/core/result.h"
 #include "engine/storage/setting_value.h"
 
 #include <filesystem>
@@ -26,6 +27,10 @@ class SettingsStore {
   // cannot be written gives an in-memory store holding whatever could be read. Both logged.
   static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
   static std::unique_ptr<SettingsStore> OpenInMemory();
+  // Every stored value of a store file, read without changing anything in its folder (no
+  // file created, moved or repaired); a failure says why (damaged, unreadable, a log that
+  // cannot be read). A missing file holds nothing.
+  static Result<SettingMap> ReadWithoutChanging(const std::filesystem::path& file);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
