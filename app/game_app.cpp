@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/platform/gallery.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_store.h"
 #include "sdk/pelagor_simulated_backend.h"
@@ -68,6 +69,10 @@ int RunGame(int argc, char** argv) {
   BootGame(options);
   auto& engine = engine::Engine::Instance();
   if (!cl.screenshotsDir.empty()) ScreenshotRecorder::Start(cl.screenshotsDir);
+  if (cl.coverPaths || cl.autoplaySeed) {
+    // What the bot saves is no picture of the player's: it stays in the data folder.
+    engine::gallery::SetFolder(engine::platform::PersistentDataPath() / "Pictures");
+  }
   if (cl.coverPaths) {
     Autoplay::Start(0, false);
     StartPathCoverage();

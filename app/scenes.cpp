@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "hub/collection_screens.h"
 #include "hub/main_scene.h"
 #include "hub/map_autoplay.h"
 #include "personality/test_autoplay.h"
@@ -42,6 +43,7 @@ void RegisterScenes() {
   engine::SceneManager::Register(int(SceneType::Intro), "Loading", BuildLoadingScene);
   engine::SceneManager::Register(int(SceneType::Main), "Main", BuildMainScene);
   AddMainSceneScreen("TestList", [](engine::RectTransform* canvas) { BuildTestListView(canvas); });
+  RegisterCollectionScreens();  // before the map's driver: the bot visits it from the map
   // Before the map's driver: it may take the bot to the test list instead of pressing start.
   RegisterTestAutoplay();
   RegisterMapAutoplay();
