@@ -1,6 +1,7 @@
 // AudioClip: creation, decoding of WAV/OGG/MP3 bytes, sample access.
 #include "engine/audio/audio_clip.h"
 
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/mixer_sound.h"
 #include "engine/core/log.h"
@@ -9,8 +10,6 @@
 #include <SDL_mixer.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -28,19 +27,6 @@ bool ToFloat(const Uint8* data, Uint32 length, SDL_AudioFormat format, int chann
              std::vector<float>* out) {
   out->clear();
   if (!data || length == 0) return true;  // no samples: the caller reports it
-  if (format == AUDIO_S16LSB && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
-    // The usual WAV: one pass into the result, with SDL's own scale (a music loop is
-    // millions of samples, and SDL's converter would copy them twice more).
-    out->resize(length / 2);
-    const Uint8* p = data;
-    for (float& v : *out) {
-      int16_t sample;
-      std::memcpy(&sample, p, 2);
-      v = float(sample) * 0.000030517578125f;
-      p += 2;
-    }
-    return true;
-  }
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, format, Uint8(channels), frequency, AUDIO_F32SYS, Uint8(channels), frequency) < 0)
     return false;
@@ -59,11 +45,7 @@ bool ToFloat(const Uint8* data, Uint32 length, SDL_AudioFormat format, int chann
 
 AudioClip::AudioClip(std::string name, int samples, int channels, int frequency, bool stream)
     : m_Name(std::move(name)), m_Samples(samples), m_Channels(channels), m_Frequency(frequency), m_Stream(stream),
-      m_Data(std::make_shared<std::vector<float>>(size_t(samples) * size_t(channels), 0.0f)) {}
-
-AudioClip::AudioClip(std::string name, std::vector<float> interleaved, int channels, int frequency, bool stream)
-    : m_Name(std::move(name)), m_Samples(int(interleaved.size() / size_t(channels))), m_Channels(channels),
-      m_Frequency(frequency), m_Stream(stream), m_Data(std::make_shared<std::vector<float>>(std::move(interleaved))) {}
+      m_Data(size_t(samples) * size_t(channels), 0.0f) {}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency,
                                              bool stream) {
@@ -130,24 +112,15 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromBytes(std::string name, std::span<
     return nullptr;
   }
   values.resize(size_t(samples) * size_t(channels));
-  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(values), channels, frequency, stream));
+  auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), samples, channels, frequency, stream));
+  clip->m_Data = std::move(values);
+  return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& path, bool stream) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) {
-    log::Error("Audio clip file not found: {}", path.string());
-    return nullptr;
-  }
-  // In one read: a music file is megabytes.
-  std::streamoff size = file.tellg();
-  std::vector<unsigned char> bytes(size > 0 ? size_t(size) : 0);
-  file.seekg(0);
-  if (size < 0 || (size > 0 && !file.read(reinterpret_cast<char*>(bytes.data()), size))) {
-    log::Error("Audio clip file unreadable: {}", path.string());
-    return nullptr;
-  }
-  auto clip = LoadFromBytes(path.stem().string(), bytes, stream);
+  auto bytes = assets::ReadBytes(path);
+  if (!bytes) return nullptr;  // ReadBytes logged the file and why
+  auto clip = LoadFromBytes(path.stem().string(), *bytes, stream);
   if (!clip) log::Error("Audio clip file rejected: {}", path.string());
   return clip;
 }
@@ -160,24 +133,20 @@ size_t AudioClip::WrappedIndex(long long offsetSamples) const {
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
   if (out.empty()) return false;
-  const std::vector<float>& data = *m_Data;
   size_t at = WrappedIndex(offsetSamples);
   for (float& value : out) {
-    value = data[at];
-    if (++at == data.size()) at = 0;
+    value = m_Data[at];
+    if (++at == m_Data.size()) at = 0;
   }
   return true;
 }
 
 bool AudioClip::SetData(std::span<const float> values, int offsetSamples) {
   if (values.empty()) return false;
-  // A sound still playing the old samples keeps them.
-  if (m_Data.use_count() > 1) m_Data = std::make_shared<std::vector<float>>(*m_Data);
-  std::vector<float>& data = *m_Data;
   size_t at = WrappedIndex(offsetSamples);
   for (float value : values) {
-    data[at] = value;
-    if (++at == data.size()) at = 0;
+    m_Data[at] = value;
+    if (++at == m_Data.size()) at = 0;
   }
   m_Sound.reset();
   return true;

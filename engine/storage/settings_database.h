@@ -49,13 +49,13 @@ class SettingsDatabase {
   Result<void> Delete(std::string_view key);
   Result<void> DeleteAll();
 
-  // Copies the whole write-ahead log into the database file and empties it.
-  Result<void> CheckpointAll();
-
-  // Several writes as one commit (catching up after writes that could not be made).
+  // One transaction around several of the writes above: all of them reach the file, or none.
   Result<void> Begin();
   Result<void> Commit();
   void Rollback();
+
+  // Copies the whole write-ahead log into the database file and empties it.
+  Result<void> CheckpointAll();
 
   // Whether the last statement that failed did so because another connection held the lock.
   bool lastBusy() const { return m_LastBusy; }

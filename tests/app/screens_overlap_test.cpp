@@ -14,6 +14,7 @@
 #include "hub/main_map_links.h"
 #include "hub/main_view_controller.h"
 #include "hub/map_icon_component.h"
+#include "results/earned_item_links.h"
 #include "results/lose_view_controller.h"
 #include "results/win_view_controller.h"
 #include "sdk/pelagor_simulated_backend.h"
@@ -144,6 +145,7 @@ TEST_F(ScreensOverlapTest, UnlockLayoutsFillTheirCardAndTheirToastsCoverNoButton
     // The way on sits near the card's foot, not a fifth of the card above it.
     EXPECT_LT(lowest.yMin() - card.yMin(), card.height * 0.12f);
     // "去看看" without the screen it leads to: a toast says where to look, beside the buttons.
+    EarnedItemLinks::Get() = EarnedItemLinks{};
     ASSERT_TRUE(ui->Tap(std::string("UICanvas/WinView/Card/Panels/") + c.panel + "/TowardBtn"));
     game->StepSeconds(0.3);
     ui->Screenshot(std::string("win_unlock_") + c.name + "_toast");
