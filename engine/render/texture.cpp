@@ -128,38 +128,6 @@ SDL_Surface* DecodeFile(const std::filesystem::path& file, int width, int height
   return surface;
 }
 
-uint32_t BigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
-
-// The size a PNG or JPEG file says it has, without decoding it.
-bool PictureSize(std::span<const uint8_t> b, int& width, int& height) {
-  static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (b.size() >= 24 && std::memcmp(b.data(), kPng, 8) == 0 && std::memcmp(b.data() + 12, "IHDR", 4) == 0) {
-    width = int(BigEndian32(&b[16]));
-    height = int(BigEndian32(&b[20]));
-    return width > 0 && height > 0 && width < (1 << 24) && height < (1 << 24);
-  }
-  if (b.size() >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
-    for (size_t at = 2; at + 9 < b.size();) {
-      if (b[at] != 0xFF) return false;
-      uint8_t marker = b[at + 1];
-      if (marker == 0xFF) {  // padding
-        ++at;
-        continue;
-      }
-      size_t length = size_t(b[at + 2]) << 8 | b[at + 3];
-      bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-      if (frame) {
-        height = int(b[at + 5]) << 8 | b[at + 6];
-        width = int(b[at + 7]) << 8 | b[at + 8];
-        return width > 0 && height > 0;
-      }
-      if (length < 2) return false;
-      at += 2 + length;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 SDL_Surface* Texture::DecodeSource() const {
@@ -180,11 +148,17 @@ void Texture::SetDecodeAhead(bool on) { g_DecodeAhead = on; }
 std::shared_ptr<Texture> Texture::FromFileDeferred(const std::filesystem::path& file) {
   auto bytes = assets::ReadBytes(file);
   if (!bytes) return nullptr;  // ReadBytes logged the file
-  int width = 0, height = 0;
-  if (!PictureSize(*bytes, width, height)) {
-    log::Error("Picture '{}' cannot be decoded: it is no PNG or JPEG that tells its size", file.string());
+  // Refused from the header alone, and sized from it: decoding waits for the first use.
+  if (std::string refusal = PictureRefusal(*bytes); !refusal.empty()) {
+    log::Error("Picture '{}' is refused: {}", file.string(), refusal);
     return nullptr;
   }
+  std::optional<PictureSize> size = ReadPictureSize(*bytes);
+  if (!size || size->width <= 0 || size->height <= 0) {
+    log::Error("Picture '{}' cannot be decoded: its header tells no size", file.string());
+    return nullptr;
+  }
+  int width = size->width, height = size->height;
   std::shared_ptr<Texture> t(new Texture());
   t->m_Width = width;
   t->m_Height = height;
