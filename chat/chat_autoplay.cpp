@@ -101,7 +101,7 @@ bool tappable(const engine::Ref<engine::GameObject>& object) {
 }
 
 GameViewController* chatScreen() {
-  for (GameViewController* view : engine::FindObjectsOfType<GameViewController>())
+  for (GameViewController* view : engine::FindObjectsOfTypeCached<GameViewController>())
     if (typeid(*view) == typeid(GameViewController) && view->gameObject()->activeInHierarchy()) return view;
   return nullptr;
 }

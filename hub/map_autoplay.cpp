@@ -13,7 +13,7 @@ namespace chatgame {
 
 void RegisterMapAutoplay() {
   Autoplay::Register("map", [](Autoplay::Context& bot) {
-    auto* map = engine::FindObjectOfType<MainViewController>();
+    auto* map = engine::FindObjectOfTypeCached<MainViewController>();
     if (!map || !map->isSettled()) return;
     // Only while the map is the screen on top: another hub screen above it has its own driver.
     auto* views = ViewManager::RegisteredInstance();

@@ -9,7 +9,7 @@ namespace chatgame {
 
 void RegisterSetupAutoplay() {
   Autoplay::Register("setup", [](Autoplay::Context& bot) {
-    auto* view = engine::FindObjectOfType<SetupViewController>();
+    auto* view = engine::FindObjectOfTypeCached<SetupViewController>();
     if (!view || !view->gameObject()->activeInHierarchy()) return;
     if (auto* close = view->transform()->Find("Panel/CloseBtn")) bot.Tap(close->gameObject());
   });
