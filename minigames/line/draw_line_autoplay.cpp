@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/world/camera.h"
@@ -18,11 +19,14 @@
 
 namespace chatgame {
 
+bool DrawLineBotSlips(unsigned seed);
+
 namespace {
 
 // World units the finger moves a frame: about six a second, a steady hand.
 constexpr float kFingerStep = 0.1f;
 constexpr double kSlipChance = 0.5;
+constexpr double kLookSeconds = 0.8;
 constexpr int kFramesToTheFailureShot = 4;
 
 struct Seen {
@@ -30,18 +34,11 @@ struct Seen {
   engine::Ref<DrawLine> game;  // found once per scene
   std::vector<engine::Vec2> way;  // planned once per scene
   int attempts = 0;
-  int failuresSeen = 0;
-  int failureShotIn = -1;
   bool playShot = false;
+  double playingSince = -1;
 };
 
-// Whether the bot slips on this attempt: drawn from the seed and the attempt alone, so what
-// other screens' drivers draw never changes how it plays here.
-bool SlipsOn(const Autoplay::Context& bot, int attempt) {
-  if (!bot.randomPicks() || attempt > 1) return false;
-  std::mt19937 rng(bot.seed() * 7919u + 13u);
-  return std::bernoulli_distribution(kSlipChance)(rng);
-}
+bool SlipsOn(const Autoplay::Context& bot, int attempt) { return attempt == 1 && DrawLineBotSlips(bot.seed()); }
 
 // Part of the way, then straight at the nearest wall beside it.
 std::vector<engine::Vec2> slip(const std::vector<engine::Vec2>& way) {
@@ -71,17 +68,10 @@ void drive(Autoplay::Context& bot, Seen& seen) {
   }
   DrawLine* game = seen.game.get();
   if (!game) return;
-  if (game->failures() != seen.failuresSeen) {
-    seen.failuresSeen = game->failures();
-    if (seen.failureShotIn < 0) seen.failureShotIn = kFramesToTheFailureShot;
-  }
-  if (seen.failureShotIn > 0 && --seen.failureShotIn == 0) ScreenshotRecorder::Capture("line_failed", 0);
-  if (!game->IsPlaying()) return;
-  if (!seen.playShot && game->isDrawing() && game->lineRenderer && game->lineRenderer->positionCount() > 30) {
-    ScreenshotRecorder::Capture("line_play", 0);
-    seen.playShot = true;
-  }
-  if (bot.busy() || game->isDrawing()) return;
+  if (!game->IsPlaying() || bot.busy() || game->isDrawing()) return;
+  // A player looks at the maze first (and the scene's fade is gone by then).
+  if (seen.playingSince < 0) seen.playingSince = engine::Time::timeAsDouble();
+  if (engine::Time::timeAsDouble() - seen.playingSince < kLookSeconds) return;
 
   if (seen.way.empty()) {
     seen.way = ResampleLinePath(PlanLinePath(*game), kFingerStep);
@@ -95,7 +85,13 @@ void drive(Autoplay::Context& bot, Seen& seen) {
   engine::Camera* camera = game->camera.get();
   if (!camera) return;
   ++seen.attempts;
-  std::vector<engine::Vec2> world = SlipsOn(bot, seen.attempts) ? slip(seen.way) : seen.way;
+  bool slips = SlipsOn(bot, seen.attempts);
+  std::vector<engine::Vec2> world = slips ? slip(seen.way) : seen.way;
+  // The drivers rest while the finger moves: the pictures are asked for now, for the frame
+  // the line is half drawn, or a few frames after the slip met the wall.
+  if (slips) ScreenshotRecorder::Capture("line_failed", int(world.size()) + kFramesToTheFailureShot);
+  else if (!seen.playShot) ScreenshotRecorder::Capture("line_play", int(world.size()) * 3 / 5);
+  seen.playShot = seen.playShot || !slips;
   std::vector<engine::Vec2> screen;
   screen.reserve(world.size());
   for (engine::Vec2 p : world) screen.push_back(camera->WorldToScreenPoint(p));
@@ -103,6 +99,14 @@ void drive(Autoplay::Context& bot, Seen& seen) {
 }
 
 }  // namespace
+
+// Drawn from the seed alone, so what other screens' drivers draw never changes how it
+// plays here.
+bool DrawLineBotSlips(unsigned seed) {
+  if (seed == 0) return false;
+  std::mt19937 rng(seed * 7919u + 13u);
+  return std::bernoulli_distribution(kSlipChance)(rng);
+}
 
 void RegisterDrawLineAutoplay() {
   Autoplay::Register("line", [seen = Seen{}](Autoplay::Context& bot) mutable { drive(bot, seen); });

@@ -7,5 +7,7 @@
 namespace chatgame {
 
 void RegisterDrawLineAutoplay();
+// Whether the bot with this seed slips on its first attempt (seed 0 never does).
+bool DrawLineBotSlips(unsigned seed);
 
 }  // namespace chatgame

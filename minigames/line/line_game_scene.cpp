@@ -25,7 +25,7 @@ using engine::Vec2;
 constexpr float kLineWidth = 0.2f;
 // The characters' skeleton is drawn in sprite pixels: this many to a world unit fits one in
 // a side room.
-constexpr float kCharacterPixelsPerUnit = 165;
+constexpr float kCharacterPixelsPerUnit = 185;
 
 struct CharacterPlace {
   const char* prefix;
@@ -34,10 +34,10 @@ struct CharacterPlace {
 };
 // The courier beside the start, the family waiting by the door.
 constexpr CharacterPlace kCharacters[] = {
-    {"cat", {3.5f, -8.75f}, true},
-    {"chick", {-3.5f, -8.75f}, false},
-    {"rabbit", {-3.5f, 4.05f}, false},
-    {"bear", {3.5f, 4.05f}, true},
+    {"cat", {3.5f, -8.8f}, true},
+    {"chick", {-3.5f, -8.8f}, false},
+    {"rabbit", {-3.5f, 4.0f}, false},
+    {"bear", {3.5f, 4.0f}, true},
 };
 
 engine::BoxCollider2D* area(const char* name, Vec2 centre, Vec2 size) {

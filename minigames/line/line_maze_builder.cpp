@@ -23,12 +23,15 @@ using engine::Vec2;
 engine::Color lighter(engine::Color c, float t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a}; }
 engine::Color darker(engine::Color c, float t) { return {c.r * (1 - t), c.g * (1 - t), c.b * (1 - t), c.a}; }
 
-// A bar from end to end of the box along its long side, rounded at both ends.
+// A bar from end to end of the box along its long side (less `inset` at each end),
+// rounded at both ends.
 void bar(engine::GameObject* wall, const char* name, const LineMazeBox& box, Vec2 shift, float width, engine::Color color,
-         int order) {
+         int order, float inset = 0) {
   bool wide = box.size.x >= box.size.y;
   float thickness = wide ? box.size.y : box.size.x;
-  float reach = std::max(0.0f, ((wide ? box.size.x : box.size.y) - thickness) / 2);
+  float reach = ((wide ? box.size.x : box.size.y) - thickness) / 2 - inset;
+  if (reach < 0 && inset > 0) return;
+  reach = std::max(0.0f, reach);
   Vec2 axis = wide ? Vec2{reach, 0} : Vec2{0, reach};
   auto* piece = engine::GameObject::Create(name, wall->transform());
   auto* line = piece->AddComponent<engine::LineRenderer>(engine::LineRendererDesc{.width = width, .color = color});
@@ -84,7 +87,9 @@ engine::GameObject* AddLineMazeWall(engine::GameObject* parent, std::string name
   float thickness = std::min(box.size.x, box.size.y);
   bar(wall, "Shadow", box, {0.03f, -0.07f}, thickness, darker(color, 0.45f).WithAlpha(0.28f), kLineWallShadowOrder);
   bar(wall, "Body", box, {}, thickness, color, kLineWallOrder);
-  bar(wall, "Shine", box, {0, thickness * 0.14f}, thickness * 0.36f, lighter(color, 0.45f), kLineWallShineOrder);
+  // The shine keeps clear of the ends, so it never crosses a wall joined there.
+  bar(wall, "Shine", box, {0, thickness * 0.14f}, thickness * 0.36f, lighter(color, 0.45f), kLineWallShineOrder,
+      thickness * 0.6f);
   return wall;
 }
 

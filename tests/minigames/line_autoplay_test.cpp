@@ -2,6 +2,7 @@
 // through the maze and wins; with a seed that slips it fails once first.
 #include "base/autoplay.h"
 #include "base/screenshot_recorder.h"
+#include "minigames/line/draw_line_autoplay.h"
 #include "tests/minigames/line_game_fixture.h"
 #include "tests/support/ui_driver.h"
 
@@ -48,9 +49,11 @@ TEST_F(LineAutoplayTest, TracesAFreeWayAndWinsTheFirstAttempt) {
 }
 
 TEST_F(LineAutoplayTest, ASeedThatSlipsFailsOnceAndStillWins) {
-  auto shots = testing_support::UiDriver::ArtifactDir() / "line_autoplay_seed7";
+  unsigned seed = 1;
+  while (!chatgame::DrawLineBotSlips(seed)) ++seed;
+  auto shots = testing_support::UiDriver::ArtifactDir() / "line_autoplay_slip";
   std::filesystem::remove_all(shots);
-  EXPECT_EQ(PlayToTheWin(7, shots), 1);
+  EXPECT_EQ(PlayToTheWin(seed, shots), 1);
   EXPECT_EQ(progress(), kLineLevel + 1);
   EXPECT_TRUE(Saved(shots, "line_failed"));
 }

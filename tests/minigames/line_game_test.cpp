@@ -96,6 +96,7 @@ TEST_F(LineGameTest, TheCastTakesTheFirstColliderItEnters) {
   Press({1.0f, -7.7f});
   MoveTo({3.0f, -7.7f});  // across the pocket's side wall into the courier's room
   EXPECT_EQ(g->failures(), 1);
+  Lift();
 
   Press({0, -7.0f});
   MoveTo({0, -5.5f});  // into the maze
