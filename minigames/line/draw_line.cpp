@@ -27,11 +27,12 @@ namespace {
 
 // A collider the maze cannot use: none at all, or one with no area.
 bool hasNoSize(const engine::Collider2D& collider) {
-  engine::Vec2 scale{collider.transform()->lossyScale().x, collider.transform()->lossyScale().y};
+  // A mirrored object keeps its size; a negative size is none.
+  engine::Vec2 scale{std::fabs(collider.transform()->lossyScale().x), std::fabs(collider.transform()->lossyScale().y)};
   if (auto* box = dynamic_cast<const engine::BoxCollider2D*>(&collider))
-    return !(std::fabs(box->size().x * scale.x) > 1e-4f && std::fabs(box->size().y * scale.y) > 1e-4f);
+    return !(box->size().x * scale.x > 1e-4f && box->size().y * scale.y > 1e-4f);
   if (auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&collider))
-    return !(std::fabs(circle->radius() * scale.x) > 1e-4f);
+    return !(circle->radius() * scale.x > 1e-4f);
   return false;
 }
 
