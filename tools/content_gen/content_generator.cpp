@@ -19,6 +19,7 @@
 #include "tools/content_gen/image_writer.h"
 #include "tools/content_gen/manifest.h"
 #include "tools/content_gen/needle_game_painter.h"
+#include "tools/content_gen/red_dot_painter.h"
 #include "tools/content_gen/photo_painter.h"
 #include "tools/content_gen/picture_painter.h"
 #include "tools/content_gen/portrait_painter.h"
@@ -202,6 +203,7 @@ class JobList {
   void AddMiniGameSheet(const MiniGameArtEntry& m) {
     std::string recipe;
     for (const MiniGameSkinEntry& k : m.skins) recipe += k.key + "|" + k.motif + "|" + Hex(k.color) + "|" + Hex(k.accent) + ";";
+    if (m.name == "red_dot") return AddAtlas("minigame_" + m.name, recipe, [m] { return PaintRedDotGameSheet(m); });
     AddAtlas("minigame_" + m.name, recipe, [m] { return PaintNeedleGameSheet(m); });
   }
 
