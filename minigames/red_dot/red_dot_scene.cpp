@@ -3,12 +3,14 @@
 #include "data/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "engine/world/camera.h"
 #include "minigames/mini_game_presets.h"
 #include "minigames/mini_game_scene.h"
 #include "minigames/red_dot/red_dot_presets.h"
 #include "minigames/red_dot/red_dot_screen_layout.h"
 #include "minigames/red_dot/red_dot_stage.h"
 #include "minigames/red_dot/reddot.h"
+#include "minigames/shoot_needle_view_controller.h"
 
 namespace chatgame {
 

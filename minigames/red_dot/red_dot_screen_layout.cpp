@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui.h"
+#include "engine/world/camera.h"
 #include "minigames/mini_game_sprites.h"
 #include "minigames/red_dot/red_dot_guide_hand.h"
 #include "minigames/red_dot/red_dot_presets.h"

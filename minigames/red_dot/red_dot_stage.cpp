@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/skeleton/skeleton_json.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "minigames/camera_backdrop.h"
 #include "minigames/mini_game_sprites.h"

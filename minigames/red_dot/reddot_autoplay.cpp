@@ -29,7 +29,8 @@ struct Seen {
 
 void drive(Autoplay::Context& bot, Seen& seen) {
   if (seen.sceneSerial != engine::SceneManager::loadSerial()) {
-    seen = Seen{engine::SceneManager::loadSerial()};
+    seen = Seen{};
+    seen.sceneSerial = engine::SceneManager::loadSerial();
     seen.game = engine::FindObjectOfType<Reddot>();
     seen.rng.seed(bot.seed() * 2654435761u + 17u);
   }

@@ -14,6 +14,7 @@
 #include "minigames/red_dot/red_dot_screen_layout.h"
 #include "minigames/red_dot/red_dot_stage.h"
 #include "minigames/red_dot/reddot.h"
+#include "minigames/shoot_needle_view_controller.h"
 #include "tests/minigames/mini_game_fixture.h"
 
 #include <nlohmann/json.hpp>
@@ -36,9 +37,11 @@ class RedDotGameTest : public MiniGameTest {
     engine::SceneManager::Register(chatgame::kRedDotScene, "RedDotGame", chatgame::BuildRedDotScene);
     MiniGameTest::TearDown();
   }
-  // Level 22 with the given id (2001001 plays preset 1, the guide level).
-  bool Play(int id = 2001002) {
+  // Level 22 with the given id (2001001 plays preset 1, the guide level), in the game's
+  // scene or one the test builds.
+  bool Play(int id = 2001002, std::function<void(engine::Scene&)> scene = {}) {
     BootMap(kRedDotLevel, [id] { LevelRow(kRedDotLevel)["ID"] = id; });
+    if (scene) engine::SceneManager::Register(chatgame::kRedDotScene, "RedDotGame", std::move(scene));
     chatgame::MyExtensions::rng.seed(5);
     if (!Launch(kRedDotLevel)) return false;
     if (Reddot* g = reddot()) g->SetSeed(11);
@@ -47,7 +50,7 @@ class RedDotGameTest : public MiniGameTest {
   Reddot* reddot() const { return engine::FindObjectOfType<Reddot>(); }
   static std::string StateOf(SkeletonRenderer* c) { return c->player().animationName(); }
   static bool In(SkeletonRenderer* c, const char* state) { return StateOf(c) == c->gameObject()->name() + state; }
-  std::vector<SkeletonRenderer*> Showing() const {
+  std::vector<SkeletonRenderer*> WithDots() const {
     std::vector<SkeletonRenderer*> out;
     for (SkeletonRenderer* c : reddot()->characters())
       if (Reddot::ShowsDot(*c)) out.push_back(c);
@@ -98,7 +101,7 @@ TEST_F(RedDotGameTest, ADotComesUpBecomesTappableAndPopsThirtyPopsWinOnce) {
 
   // Every dot that shows is popped, until none is left to pop.
   ASSERT_TRUE(game->StepUntil([&] {
-    for (SkeletonRenderer* c : Showing()) TapOn(c);
+    for (SkeletonRenderer* c : WithDots()) TapOn(c);
     return g->amount() <= 0;
   }, 120));
   EXPECT_EQ(g->amount(), 0);
@@ -114,7 +117,7 @@ TEST_F(RedDotGameTest, ADotComesUpBecomesTappableAndPopsThirtyPopsWinOnce) {
   float lastSpawn = g->lastSpawnTime();
   game->StepSeconds(3);
   EXPECT_EQ(g->lastSpawnTime(), lastSpawn);
-  for (SkeletonRenderer* c : g->characters()) g->TapAt(c->transform()->position() + engine::Vec3(0, 1, 0));
+  for (SkeletonRenderer* c : g->characters()) g->TapAt(c->bounds().center());
   EXPECT_EQ(g->amount(), 0);
   EXPECT_EQ(LinesWith("#W# Finish level: 22"), 1);
 }
@@ -143,7 +146,7 @@ TEST_F(RedDotGameTest, LevelOneShowsTheGuidesDotAndNoOtherUntilThePlayerPopsIt) 
   // Now the timed dots run: one within two seconds of real time.
   ASSERT_TRUE(game->StepUntil([&] {
     for (SkeletonRenderer* c : g->characters())
-      if (c != guide && !In(c, Reddot::kStand)) return true;
+      if (In(c, Reddot::kDotAppears) || In(c, Reddot::kDotShows)) return true;
     return false;
   }, 2.2));
 }
@@ -167,13 +170,9 @@ void BuildScene(std::vector<engine::Vec2> spots, std::shared_ptr<const engine::S
   chatgame::FinishMiniGameScene(scene);
 }
 
-void UseScene(std::function<void(engine::Scene&)> builder) {
-  engine::SceneManager::Register(chatgame::kRedDotScene, "RedDotGame", std::move(builder));
-}
-
 TEST_F(RedDotGameTest, FewerCharactersThanKindsPlaysWithThoseAndOneTapPopsOverlappingDotsTogether) {
-  UseScene([](engine::Scene&) { BuildScene({{0, -4}, {0.3f, -4}}); });  // two, nearly on top of each other
-  ASSERT_TRUE(Play());
+  // Two, nearly on top of each other.
+  ASSERT_TRUE(Play(2001002, [](engine::Scene&) { BuildScene({{0, -4}, {0.3f, -4}}); }));
   Reddot* g = reddot();
   ASSERT_TRUE(g->IsPlaying());
   ASSERT_EQ(g->prefixes().size(), 2u);
@@ -182,7 +181,7 @@ TEST_F(RedDotGameTest, FewerCharactersThanKindsPlaysWithThoseAndOneTapPopsOverla
   std::vector<SkeletonRenderer*> both = g->characters();
   ASSERT_TRUE(game->StepUntil([&] {
     g->PlayRedDot();  // a dot on whoever stands without one
-    return Showing().size() == 2;
+    return WithDots().size() == 2;
   }, 5));
   TapOn(both[0]);
   EXPECT_EQ(g->amount(), 28);
@@ -195,13 +194,12 @@ TEST_F(RedDotGameTest, FewerCharactersThanKindsPlaysWithThoseAndOneTapPopsOverla
 }
 
 TEST_F(RedDotGameTest, ADotAnimationMissingFromTheSkeletonLeavesThatKindOutAndTheRestPlays) {
-  UseScene([](engine::Scene&) {
+  ASSERT_TRUE(Play(2001002, [](engine::Scene&) {
     auto text = engine::assets::LoadTextResource(chatgame::kRedDotSkeleton);
     nlohmann::json doc = nlohmann::json::parse(text.ok() ? text.value() : "{}");
     doc["animations"].erase("bear_hongdian_2");
     BuildScene({{-3, -4}, {-1, -4}, {1, -4}, {3, -4}}, engine::SkeletonJson::Parse(doc.dump(), "characters (test copy)"));
-  });
-  ASSERT_TRUE(Play());
+  }));
   Reddot* g = reddot();
   ASSERT_TRUE(g->IsPlaying());
   EXPECT_EQ(LinesWith("no animation \"bear_hongdian_2\""), 1);
@@ -211,7 +209,7 @@ TEST_F(RedDotGameTest, ADotAnimationMissingFromTheSkeletonLeavesThatKindOutAndTh
   for (SkeletonRenderer* c : g->characters()) shown += c->gameObject()->activeInHierarchy();
   EXPECT_EQ(shown, 3);  // the fourth has no kind to play: not shown
   ASSERT_TRUE(game->StepUntil([&] {
-    for (SkeletonRenderer* c : Showing()) TapOn(c);
+    for (SkeletonRenderer* c : WithDots()) TapOn(c);
     return g->amount() <= 27;
   }, 30));
 }
@@ -232,15 +230,14 @@ TEST_F(RedDotGameTest, ContentItCannotPlayStopsWithTheNoticeAndAMissingPictureOn
       {"a scene without characters", 2001002, [](engine::Scene&) { BuildScene({}); }, "the scene has no characters", false},
   };
   for (const Case& c : cases) {
-    if (c.scene) UseScene(c.scene);
-    ASSERT_TRUE(Play(c.id)) << c.what;
+    ASSERT_TRUE(Play(c.id, c.scene)) << c.what;
     EXPECT_GE(LinesWith(c.logged), 1) << c.what;
     EXPECT_EQ(reddot()->IsPlaying(), c.playable) << c.what;
     EXPECT_TRUE(view()->isShowingNotice()) << c.what;
+    game->StepSeconds(0.5);  // the scene fade has uncovered the notice
     EXPECT_TRUE(ui->Tap("NoticeBackBtn")) << c.what;
     EXPECT_TRUE(ReachesMainMap()) << c.what;
     EXPECT_EQ(progress(), kRedDotLevel) << c.what;
-    engine::SceneManager::Register(chatgame::kRedDotScene, "RedDotGame", chatgame::BuildRedDotScene);
   }
 }
 
