@@ -85,15 +85,13 @@ Canvas Bus(const MiniGameSkinEntry& skin) {
     c.Fill(Ellipse(at, 10, 5), Lighten(kYellow, 0.4f));
   }
   c.Fill(RectFromTo(0, winBottom + 6, W, winBottom + 18), trim);
-  // The floor, the aisle carpet narrowing to the back, and a row of seats farther back.
+  // The floor and the aisle carpet narrowing to the back.
   float floorTop = 470;
   c.Fill(RectFromTo(0, floorTop, W, H), Paint::Linear({0, floorTop}, Darken(wall, 0.35f), {0, H}, Darken(wall, 0.15f)));
   c.Fill(Polygon({{250, floorTop}, {290, floorTop}, {350, H}, {190, H}}), Hex(0xC0607A));
   for (float y = floorTop + 30; y < H; y += 60) c.Fill(Capsule({270 - (y - floorTop) * 0.07f, y}, {270 + (y - floorTop) * 0.07f, y}, 2), WithAlpha(kYellow, 0.5f));
-  for (float x : {148.0f, 392.0f}) {
-    c.Fill(RoundRect({x, floorTop - 2}, 88, 36, 18), Hex(0x8C4F86));
-    c.Fill(RoundRect({x, floorTop - 12}, 76, 18, 12), WithAlpha(kWhite, 0.12f));
-  }
+  // The wall's shadow on the floor under the windows.
+  c.Fill(RectFromTo(0, floorTop, W, floorTop + 16), WithAlpha(Darken(wall, 0.6f), 0.35f), {8, 1});
   return c;
 }
 
@@ -157,13 +155,14 @@ Canvas Beach(const MiniGameSkinEntry& skin) {
     c.Fill(Wedge(at, 12, kPi, 2 * kPi), Lighten(kPink, 0.2f));
     for (int i = 0; i < 3; ++i) c.Fill(Capsule(at, Polar(at, 10, kPi + 0.8f + float(i) * 0.8f), 1), WithAlpha(kRose, 0.6f));
   }
-  // A striped umbrella at the side.
-  Vec pole{470, 700};
-  c.Fill(Capsule(pole, {pole.x - 10, pole.y - 200}, 4), kWhite);
-  Vec top{pole.x - 10, pole.y - 200};
+  // A striped umbrella between the two farther friends.
+  Vec pole{272, 530};
+  Vec top{268, 410};
+  c.Fill(Ellipse(pole + Vec{0, 2}, 34, 7), WithAlpha(Darken(kPeach, 0.4f), 0.3f), {3, 1});
+  c.Fill(Capsule(pole, top, 3), kWhite);
   for (int i = 0; i < 6; ++i) {
     float a0 = kPi + float(i) * kPi / 6, a1 = a0 + kPi / 6;
-    c.Fill(Intersect(Wedge(top + Vec{0, 40}, 110, a0, a1), Ellipse(top + Vec{0, 40}, 110, 70)), i % 2 ? kWhite : kRose);
+    c.Fill(Intersect(Wedge(top + Vec{0, 26}, 72, a0, a1), Ellipse(top + Vec{0, 26}, 72, 46)), i % 2 ? kWhite : kRose);
   }
   return c;
 }
@@ -216,7 +215,7 @@ Canvas Park(const MiniGameSkinEntry& skin) {
 Canvas Hand() {
   Canvas c(110, 150);
   const Rgba outline = Darken(kSkinShade, 0.35f);
-  ShapeRef finger = Capsule({33, 16}, {33, 76}, 15);
+  ShapeRef finger = Capsule({33, 20}, {33, 76}, 15);
   ShapeRef fist = RoundRect({58, 102}, 42, 38, 22, -0.12f);
   ShapeRef thumb = Capsule({22, 96}, {40, 112}, 13);
   ShapeRef hand = Union({finger, fist, thumb});
@@ -224,7 +223,7 @@ Canvas Hand() {
   c.Fill(Grow(hand, 3.5f), outline);
   c.Fill(hand, Paint::Linear({20, 10}, kWhite, {90, 140}, kSkin));
   for (int i = 0; i < 2; ++i) c.Fill(Capsule({50 + float(i) * 18, 84}, {52 + float(i) * 18, 100}, 1.6f), WithAlpha(outline, 0.6f));
-  c.Fill(Ellipse({30, 26}, 5, 8), WithAlpha(kWhite, 0.8f));
+  c.Fill(Ellipse({30, 30}, 5, 8), WithAlpha(kWhite, 0.8f));
   // The cuff.
   c.Fill(RoundRect({66, 138}, 34, 10, 5, -0.12f), kPrimary);
   return c;
