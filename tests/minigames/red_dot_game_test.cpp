@@ -228,11 +228,25 @@ TEST_F(RedDotGameTest, ContentItCannotPlayStopsWithTheNoticeAndAMissingPictureOn
       {"a skeleton without animations", 2001002, [empty](engine::Scene&) { BuildScene({{0, -4}}, empty); },
        "has no character with all four dot animations", false},
       {"a scene without characters", 2001002, [](engine::Scene&) { BuildScene({}); }, "the scene has no characters", false},
+      {"a preset naming pictures the sheet lacks", 2001002,
+       [](engine::Scene& scene) {
+         chatgame::BuildRedDotScene(scene);  // the shipped preset's world, then one with missing pictures
+         using T = chatgame::RedDotObjectType;
+         chatgame::BuildRedDotStage({"2", {{.type = T::Backdrop, .sprite = "reddot_bg_gone"}, {.type = T::Front, .sprite = "reddot_seat_gone"}}},
+                                    engine::Camera::main());
+       },
+       "has no \"reddot_seat_gone\"; that piece is left out", true},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(Play(c.id, c.scene)) << c.what;
     EXPECT_GE(LinesWith(c.logged), 1) << c.what;
     EXPECT_EQ(reddot()->IsPlaying(), c.playable) << c.what;
+    if (c.playable) {
+      EXPECT_TRUE(game->Logged("has no \"reddot_bg_gone\"; the plain background shows"));
+      game->StepSeconds(2.2);  // and the game goes on: timed dots have come
+      EXPECT_GT(reddot()->lastSpawnTime(), 0) << c.what;
+      continue;
+    }
     EXPECT_TRUE(view()->isShowingNotice()) << c.what;
     game->StepSeconds(0.5);  // the scene fade has uncovered the notice
     EXPECT_TRUE(ui->Tap("NoticeBackBtn")) << c.what;
