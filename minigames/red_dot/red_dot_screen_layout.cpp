@@ -43,13 +43,13 @@ ShootNeedleViewController* counter(engine::RectTransform* screen) {
   auto* rect = pill(screen, "DotCounter", {260, 104});
   kit::Place(rect, {0.5f, 1}, {0, -(kCounterTop + 52)});
   auto* dot = kit::ImageNode(rect, "Dot", style::kCircle, engine::Color::Hex(0xFF5A6E));
-  kit::Place(dot->rectTransform(), {0, 0.5f}, {66, 0}, {60, 60});
+  kit::Place(dot->rectTransform(), {0, 0.5f}, {58, 0}, {60, 60});
   dot->raycastTarget = false;
   auto* shine = kit::ImageNode(dot->rectTransform(), "Shine", style::kCircle, engine::Color(1, 1, 1, 0.7f));
   kit::Place(shine->rectTransform(), {0.5f, 0.5f}, {-10, 10}, {16, 16});
   shine->raycastTarget = false;
   auto* number = kit::Node(rect, "DotsLeft");
-  kit::Place(number, {0.5f, 0.5f}, {34, 2}, {140, 90});
+  kit::Place(number, {0.5f, 0.5f}, {44, 2}, {140, 90});
   auto* text = kit::AddText(number, std::to_string(30), 60, style::kText);
   text->SetBold(true);
   text->raycastTarget = false;
