@@ -101,13 +101,19 @@ Canvas Seat(const MiniGameSkinEntry& skin) {
   Canvas c(kRedDotSeatWidth, kRedDotSeatHeight);
   const Rgba cloth = Hex(0xE27D9A), dark = Darken(cloth, 0.25f);
   const float cx = kRedDotSeatWidth / 2.0f;
-  c.Fill(RoundRect({cx, 98}, 124, 74, 34), WithAlpha(Darken(cloth, 0.6f), 0.35f), {8, 1});
-  c.Fill(RoundRect({cx, 92}, 120, 76, 34), Paint::Linear({0, 20}, Lighten(cloth, 0.15f), {0, 170}, dark));
-  c.Fill(RoundRect({cx, 40}, 100, 14, 10), WithAlpha(kWhite, 0.18f));
-  // The white headrest cover and the seat's piping.
-  c.Fill(RoundRect({cx, 34}, 62, 18, 12), WithAlpha(kWhite, 0.85f));
-  c.Fill(Outline(RoundRect({cx, 92}, 112, 68, 28), 3), WithAlpha(skin.accent, 0.6f));
-  c.Fill(RoundRect({cx, 132}, 56, 10, 5), WithAlpha(Darken(cloth, 0.45f), 0.5f));  // the pocket
+  c.Fill(RoundRect({cx, 102}, 124, 70, 40), WithAlpha(Darken(cloth, 0.6f), 0.35f), {8, 1});
+  // The grab bar along the top, on two posts.
+  for (float x : {cx - 92, cx + 92}) c.Fill(Capsule({x, 16}, {x, 40}, 5), Hex(0xD9D4E3));
+  c.Fill(Capsule({cx - 92, 14}, {cx + 92, 14}, 6), Paint::Linear({0, 8}, kWhite, {0, 20}, Hex(0xC9C2D8)));
+  ShapeRef back = RoundRect({cx, 100}, 120, 70, 40);
+  c.Fill(back, Paint::Linear({0, 30}, Lighten(cloth, 0.15f), {0, 170}, dark));
+  // Quilted panels and the seat's piping.
+  for (int i = -1; i <= 1; ++i) c.Fill(Intersect(back, RoundRect({cx + float(i) * 74, 104}, 2, 52, 1)), WithAlpha(dark, 0.7f));
+  c.Fill(Outline(RoundRect({cx, 100}, 112, 62, 34), 3), WithAlpha(skin.accent, 0.6f));
+  c.Fill(RoundRect({cx, 48}, 96, 10, 8), WithAlpha(kWhite, 0.2f));
+  // The white headrest cover and the pocket.
+  c.Fill(RoundRect({cx, 44}, 58, 16, 10), WithAlpha(kWhite, 0.88f));
+  c.Fill(RoundRect({cx, 142}, 60, 12, 6), WithAlpha(Darken(cloth, 0.45f), 0.55f));
   return c;
 }
 
