@@ -8,6 +8,8 @@
 #include "minigames/mini_game_scene.h"
 #include "minigames/needle/shoot_needle_scene.h"
 #include "minigames/needle/shoot_needles_autoplay.h"
+#include "minigames/red_dot/red_dot_scene.h"
+#include "minigames/red_dot/reddot_autoplay.h"
 
 #include <functional>
 
@@ -27,7 +29,7 @@ const MiniGameSceneEntry kScenes[] = {
     {int(SceneType::WipeGame), "WipeGame", "刮刮乐", {}},
     {int(SceneType::PhysicsGame), "PhysicsGame", "收集球球", {}},
     {kLineDrawingScene, "LineGame", "一笔连线", BuildLineGameScene},
-    {kRedDotScene, "RedDotGame", "戳红点", {}},
+    {kRedDotScene, "RedDotGame", "戳红点", BuildRedDotScene},
 };
 
 }  // namespace
@@ -47,6 +49,7 @@ void RegisterMiniGameScenes() {
   RegisterMiniGameAutoplay();
   RegisterShootNeedlesAutoplay();
   RegisterDrawLineAutoplay();
+  RegisterReddotAutoplay();
 }
 
 }  // namespace chatgame
