@@ -88,16 +88,7 @@ std::shared_ptr<Texture> Texture::FromBytes(std::span<const uint8_t> bytes, std:
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, KeepPixels keep) {
   auto bytes = assets::ReadBytes(file);
   if (!bytes) return nullptr;  // ReadBytes logged the file
-  // Known before the upload in FromSurface: the CPU copy may go at once.
-  EnsureImageInit();
-  SDL_RWops* rw = bytes->empty() ? nullptr : SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-  SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!surface) {
-    if (bytes->empty()) log::Error("Picture '{}' is empty", file.string());
-    else log::Error("Picture '{}' cannot be decoded: {}", file.string(), IMG_GetError());
-    return nullptr;
-  }
-  auto texture = FromSurface(surface, file.stem().string(), keep);
+  auto texture = FromBytes(*bytes, file.stem().string(), keep, file.string());
   if (texture) texture->m_SourceFile = file;
   return texture;
 }
