@@ -467,7 +467,7 @@ CatalogReadResult ReadCatalog(const std::filesystem::path& path) {
       MiniGameArtEntry m;
       if (!r.Name("miniGames", *e, "name", m.name) || !r.FirstOf(games, m.name, "miniGames", *e, m.name)) continue;
       if (!Contains(MiniGameArtNames(), m.name)) {
-        r.Error(r.Where("miniGames", *e, m.name), "unknown game \"" + m.name + "\" (needle), entry skipped");
+        r.Error(r.Where("miniGames", *e, m.name), "unknown game \"" + m.name + "\" (needle, ball), entry skipped");
         continue;
       }
       ReadMiniGameSkins(r, *e, m);
@@ -554,13 +554,15 @@ const std::vector<std::string>& CharacterLookNames() {
 }
 
 const std::vector<std::string>& MiniGameArtNames() {
-  static const std::vector<std::string> names{"needle"};
+  static const std::vector<std::string> names{"needle", "ball"};
   return names;
 }
 
 const std::vector<std::string>& MiniGameMotifNames(const std::string& game) {
   static const std::vector<std::string> needle{"heart", "flower", "star", "cork"};
+  static const std::vector<std::string> ball{"gallery", "sweets", "night"};
   static const std::vector<std::string> none{""};
+  if (game == "ball") return ball;
   return game == "needle" ? needle : none;
 }
 

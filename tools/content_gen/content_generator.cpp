@@ -18,6 +18,7 @@
 #include "tools/content_gen/gen_log.h"
 #include "tools/content_gen/image_writer.h"
 #include "tools/content_gen/manifest.h"
+#include "tools/content_gen/ball_game_painter.h"
 #include "tools/content_gen/needle_game_painter.h"
 #include "tools/content_gen/photo_painter.h"
 #include "tools/content_gen/picture_painter.h"
@@ -202,7 +203,7 @@ class JobList {
   void AddMiniGameSheet(const MiniGameArtEntry& m) {
     std::string recipe;
     for (const MiniGameSkinEntry& k : m.skins) recipe += k.key + "|" + k.motif + "|" + Hex(k.color) + "|" + Hex(k.accent) + ";";
-    AddAtlas("minigame_" + m.name, recipe, [m] { return PaintNeedleGameSheet(m); });
+    AddAtlas("minigame_" + m.name, recipe, [m] { return m.name == "ball" ? PaintBallGameSheet(m) : PaintNeedleGameSheet(m); });
   }
 
   const Catalog& m_Catalog;
