@@ -24,8 +24,8 @@ namespace {
 constexpr double kMistakeChance = 0.5;
 constexpr double kLookSeconds = 0.8;    // before the first drag, and after each at least
 constexpr float kSettledSpeed = 0.15f;  // world units per second: the lamps have come to rest
-constexpr float kOpenBy = 2.5f;         // how far a paddle is slid to open its pen
-constexpr float kRoomToOpen = 1.6f;     // a paddle slid this far has opened its pen
+constexpr float kOpenBy = 2.4f;         // how far a paddle is slid to open its pen
+constexpr float kRoomToOpen = 2.0f;     // a paddle slid this far has opened its pen
 constexpr int kDragFrames = 14;
 
 struct Seen {

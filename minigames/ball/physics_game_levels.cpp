@@ -11,18 +11,20 @@ namespace {
 using engine::Vec2;
 
 constexpr float kLipAbovePaddle = 0.32f;  // walls end this far above the paddle's centre
-constexpr float kFloorHalf = 1.1f;        // the walls' lower ends either side of the middle
+constexpr float kFloorHalf = 0.9f;        // the walls' lower ends either side of the middle
+constexpr float kTopHalf = 1.1f;          // a pen's walls' upper ends
 constexpr float kRowStep = 0.64f;
 
-// A pen at x `cx` whose paddle lies at height `py`: walls leaning out a little.
+// A pen at x `cx` whose paddle lies at height `py`: walls leaning out a little. Its paddle
+// (2 wide) opens it fully once slid 2 aside, so a pen sits at least that far from a limit.
 struct Pen {
   float cx, py;
 };
 
 void addPen(PhysicsGameLevel& level, Pen p) {
   float low = p.py + kLipAbovePaddle, high = p.py + 2.1f;
-  level.walls.push_back({{{p.cx - 1.3f, high}, {p.cx - kFloorHalf, low}}});
-  level.walls.push_back({{{p.cx + 1.3f, high}, {p.cx + kFloorHalf, low}}});
+  level.walls.push_back({{{p.cx - kTopHalf, high}, {p.cx - kFloorHalf, low}}});
+  level.walls.push_back({{{p.cx + kTopHalf, high}, {p.cx + kFloorHalf, low}}});
   level.paddles.push_back({{p.cx, p.py}});
 }
 
@@ -59,7 +61,7 @@ PhysicsGameLevel gallery() {
 // Level 2, the sweet shop: lit and unlit side by side over a wide bowl; the bowl opens last.
 PhysicsGameLevel sweetShop() {
   PhysicsGameLevel level{.skin = "2"};
-  Pen left{2.6f, 12.6f}, right{6.2f, 12.6f}, bowl{4.4f, 7.4f};
+  Pen left{2.7f, 12.6f}, right{6.1f, 12.6f}, bowl{4.4f, 7.4f};
   addPen(level, left);
   addPen(level, right);
   addBowl(level, bowl);
@@ -72,7 +74,7 @@ PhysicsGameLevel sweetShop() {
 // bowl below can light.
 PhysicsGameLevel nightMarket() {
   PhysicsGameLevel level{.skin = "3"};
-  Pen top{2.6f, 13.2f}, side{6.2f, 13.2f}, middle{2.6f, 9.6f}, bowl{4.4f, 6.4f};
+  Pen top{2.7f, 13.2f}, side{6.1f, 13.2f}, middle{2.7f, 9.6f}, bowl{4.4f, 6.4f};
   addPen(level, top);
   addPen(level, side);
   addPen(level, middle);

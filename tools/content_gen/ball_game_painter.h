@@ -18,7 +18,7 @@ std::vector<AtlasSprite> PaintBallGameSheet(const MiniGameArtEntry& entry);
 // Sprite sizes in pixels (100 per world unit in the game; the backdrop is scaled to cover).
 constexpr int kBallLampSize = 72;      // radius 0.36
 constexpr int kBallGlowSize = 160;
-constexpr int kBallPaddleWidth = 280, kBallPaddleHeight = 40;
+constexpr int kBallPaddleWidth = 200, kBallPaddleHeight = 40;
 constexpr int kBallJarWidth = 620, kBallJarHeight = 440;  // x 1.3 to 7.5, y 0.3 to 4.7
 constexpr int kBallBackdropWidth = 540, kBallBackdropHeight = 960;
 
