@@ -22,6 +22,10 @@ void PhysicsBall::Awake() {
   if (glowSr) glowSr->SetEnabled(false);
 }
 
+void PhysicsBall::LateUpdate() {
+  if (ballSr && ballSr->gameObject() != gameObject()) ballSr->transform()->SetRotation(0);
+}
+
 void PhysicsBall::SetAsColorfulBall() {
   isGray = false;
   engine::Color lit = colors.empty() ? engine::Color::White()

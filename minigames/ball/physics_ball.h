@@ -25,12 +25,13 @@ class PhysicsBall : public engine::Behaviour {
   static constexpr float kHitSpeed = 0.8f;
 
   bool isGray = false;
-  engine::Ref<engine::SpriteRenderer> ballSr;
+  engine::Ref<engine::SpriteRenderer> ballSr;  // on a child, kept upright
   engine::Ref<engine::SpriteRenderer> glowSr;  // the lit lamp's halo (may be absent)
   std::vector<engine::Color> colors;
   engine::Color gray = engine::Color::Hex(0xB9B4C7);
 
   void Awake() override;
+  void LateUpdate() override;  // the picture stays upright while the ball rolls
   // Lit for good, in a colour drawn from `colors`.
   void SetAsColorfulBall();
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;

@@ -51,7 +51,7 @@ engine::GameObject* ball(const PhysicsGameBall& spec, const PhysicsGameLook& loo
     glow = engine::GameObject::Create("Glow", object->transform())->AddComponent<engine::SpriteRenderer>(look.glow);
     glow->SetSortingOrder(kBallGlowOrder);
   }
-  auto* renderer = object->AddComponent<engine::SpriteRenderer>(look.ball);
+  auto* renderer = engine::GameObject::Create("Picture", object->transform())->AddComponent<engine::SpriteRenderer>(look.ball);
   renderer->SetSortingOrder(kBallOrder);
   object->AddComponent<engine::Rigidbody2D>(kBallBody);
   object->AddComponent<engine::CircleCollider2D>(kBallRadius)->SetDesc(kBallCollider);
