@@ -258,9 +258,12 @@ void CollectionViewController::OnClickWallpaper(Wallpaper* item) {
           return;
         }
         EffectManager::PlayLoveEffect(ref->transform(), -amount);
-        game().SpendCoin(amount);
+        {
+          engine::SettingsBatch together;  // the wallpaper and its price are saved together
+          game().SpendCoin(amount);
+          self->UnlockWallpaper(ref.get());
+        }
         CharmView::UpdateAll();
-        self->UnlockWallpaper(ref.get());
         self->RefreshWallpapers();
       };
       return;
@@ -273,7 +276,6 @@ void CollectionViewController::OnClickWallpaper(Wallpaper* item) {
       // The unlock is stored even if the player has left the screen meanwhile.
       AdsManager::Instance()->TryShowRewardAd(kVideoPlacement, [self, id] {
         game().UnlockWallpaper(id);
-        AfterUnlock();
         if (self) self->RefreshWallpapers();
       });
       return;
@@ -281,8 +283,8 @@ void CollectionViewController::OnClickWallpaper(Wallpaper* item) {
 }
 
 void CollectionViewController::UnlockWallpaper(Wallpaper* item) {
+  // The friends who come with enough collected items follow in GameManager's unlock.
   game().UnlockWallpaper(item->ID());
-  AfterUnlock();
 }
 
 void CollectionViewController::OnClickAvatar(Avatar* item) {
@@ -313,11 +315,13 @@ void CollectionViewController::OnClickAvatar(Avatar* item) {
           if (self) hub_toast::Show(kNotYet);
           return;
         }
-        game().SpendCoin(amount);
+        {
+          engine::SettingsBatch together;  // the avatar and its price are saved together
+          game().SpendCoin(amount);
+          game().UnlockAvatar(id);
+        }
         EffectManager::PlayLoveEffect(ref->transform(), -amount);
         CharmView::UpdateAll();
-        game().UnlockAvatar(id);
-        AfterUnlock();
         self->RefreshAvatarStates();
       };
       return;
@@ -325,7 +329,6 @@ void CollectionViewController::OnClickAvatar(Avatar* item) {
     case AvatarUnlockType::ByVideo:
       AdsManager::Instance()->TryShowRewardAd(kVideoPlacement, [self, id] {
         game().UnlockAvatar(id);
-        AfterUnlock();
         if (self) self->RefreshAvatarStates();
       });
       return;
@@ -333,11 +336,6 @@ void CollectionViewController::OnClickAvatar(Avatar* item) {
       break;
   }
   hub_toast::Show(kNotYet);
-}
-
-void CollectionViewController::AfterUnlock() {
-  // FRIENDS RULE: the friends unlocked by a number of avatars and wallpapers
-  // (FriendUnlockType::ByAvatarOrWallpaper) are checked here once that rule is in data/.
 }
 
 // ---- choosing ----
