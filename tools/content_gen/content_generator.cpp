@@ -18,6 +18,7 @@
 #include "tools/content_gen/gen_log.h"
 #include "tools/content_gen/image_writer.h"
 #include "tools/content_gen/manifest.h"
+#include "tools/content_gen/ball_game_painter.h"
 #include "tools/content_gen/line_game_painter.h"
 #include "tools/content_gen/needle_game_painter.h"
 #include "tools/content_gen/red_dot_painter.h"
@@ -60,6 +61,7 @@ PortraitLook LookOf(const PortraitEntry& p) { return {p.FaceSeed(), p.color, p.i
 
 // Each mini-game's sheet has its own painter; the needle game's is the first one.
 std::vector<AtlasSprite> PaintMiniGameSheet(const MiniGameArtEntry& m) {
+  if (m.name == "ball") return PaintBallGameSheet(m);
   if (m.name == "line") return PaintLineGameSheet(m);
   if (m.name == "red_dot") return PaintRedDotGameSheet(m);
   return PaintNeedleGameSheet(m);
