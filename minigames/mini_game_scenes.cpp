@@ -6,6 +6,8 @@
 #include "minigames/mini_game_scene.h"
 #include "minigames/needle/shoot_needle_scene.h"
 #include "minigames/needle/shoot_needles_autoplay.h"
+#include "minigames/scratch/wipe_game_autoplay.h"
+#include "minigames/scratch/wipe_game_scene.h"
 
 #include <functional>
 
@@ -22,7 +24,7 @@ struct MiniGameSceneEntry {
 
 const MiniGameSceneEntry kScenes[] = {
     {int(SceneType::ShootNeedle), "ShootNeedle", "见缝插针", BuildShootNeedleScene},
-    {int(SceneType::WipeGame), "WipeGame", "刮刮乐", {}},
+    {int(SceneType::WipeGame), "WipeGame", "刮刮乐", BuildWipeGameScene},
     {int(SceneType::PhysicsGame), "PhysicsGame", "收集球球", {}},
     {kLineDrawingScene, "LineGame", "一笔连线", {}},
     {kRedDotScene, "RedDotGame", "戳红点", {}},
@@ -44,6 +46,7 @@ void RegisterMiniGameScenes() {
   });
   RegisterMiniGameAutoplay();
   RegisterShootNeedlesAutoplay();
+  RegisterWipeGameAutoplay();
 }
 
 }  // namespace chatgame

@@ -467,7 +467,7 @@ CatalogReadResult ReadCatalog(const std::filesystem::path& path) {
       MiniGameArtEntry m;
       if (!r.Name("miniGames", *e, "name", m.name) || !r.FirstOf(games, m.name, "miniGames", *e, m.name)) continue;
       if (!Contains(MiniGameArtNames(), m.name)) {
-        r.Error(r.Where("miniGames", *e, m.name), "unknown game \"" + m.name + "\" (needle), entry skipped");
+        r.Error(r.Where("miniGames", *e, m.name), "unknown game \"" + m.name + "\" (needle, scratch), entry skipped");
         continue;
       }
       ReadMiniGameSkins(r, *e, m);
@@ -554,13 +554,15 @@ const std::vector<std::string>& CharacterLookNames() {
 }
 
 const std::vector<std::string>& MiniGameArtNames() {
-  static const std::vector<std::string> names{"needle"};
+  static const std::vector<std::string> names{"needle", "scratch"};
   return names;
 }
 
 const std::vector<std::string>& MiniGameMotifNames(const std::string& game) {
   static const std::vector<std::string> needle{"heart", "flower", "star", "cork"};
+  static const std::vector<std::string> scratch{"thanks", "lucky", "stars"};
   static const std::vector<std::string> none{""};
+  if (game == "scratch") return scratch;
   return game == "needle" ? needle : none;
 }
 

@@ -19,6 +19,7 @@
 #include "tools/content_gen/image_writer.h"
 #include "tools/content_gen/manifest.h"
 #include "tools/content_gen/needle_game_painter.h"
+#include "tools/content_gen/scratch_game_painter.h"
 #include "tools/content_gen/photo_painter.h"
 #include "tools/content_gen/picture_painter.h"
 #include "tools/content_gen/portrait_painter.h"
@@ -202,7 +203,10 @@ class JobList {
   void AddMiniGameSheet(const MiniGameArtEntry& m) {
     std::string recipe;
     for (const MiniGameSkinEntry& k : m.skins) recipe += k.key + "|" + k.motif + "|" + Hex(k.color) + "|" + Hex(k.accent) + ";";
-    AddAtlas("minigame_" + m.name, recipe, [m] { return PaintNeedleGameSheet(m); });
+    TextPainter* text = &m_Text;
+    AddAtlas("minigame_" + m.name, recipe, [m, text] {
+      return m.name == "scratch" ? PaintScratchGameSheet(m, *text) : PaintNeedleGameSheet(m);
+    });
   }
 
   const Catalog& m_Catalog;
