@@ -31,7 +31,10 @@ struct Seen {
 int rowsOf(const engine::Rect& card) { return int(std::ceil(card.height / kRowSpacing)) + 1; }
 
 void drive(Autoplay::Context& bot, Seen& seen) {
-  if (seen.sceneSerial != engine::SceneManager::loadSerial()) seen = Seen{engine::SceneManager::loadSerial()};
+  if (seen.sceneSerial != engine::SceneManager::loadSerial()) {
+    seen = Seen{};
+    seen.sceneSerial = engine::SceneManager::loadSerial();
+  }
   // Found once per scene, in its first frames, and kept.
   if (!seen.game && seen.looks < kLookFrames) {
     ++seen.looks;

@@ -32,7 +32,7 @@ TEST(ScratchRules, TheLayerIsWonBelowAThousandthOfItsPixels) {
     bool won;
   };
   for (Case c : {Case{2073, 1080, 1920, true}, Case{2074, 1080, 1920, false}, Case{0, 1080, 1920, true},
-                 Case{0, 10, 10, true}, Case{1, 10, 10, false}, Case{479, 720, 1280, false}, Case{460, 720, 1280, true}})
+                 Case{0, 10, 10, true}, Case{1, 10, 10, false}, Case{922, 720, 1280, false}, Case{921, 720, 1280, true}})
     EXPECT_EQ(WipeGameCamera::IsCleared(c.left, c.w, c.h), c.won) << c.left << " of " << c.w << "x" << c.h;
 }
 
@@ -52,9 +52,20 @@ TEST(ScratchRules, AStrokePlacesCeilTwiceItsLengthStampsHalfAUnitApart) {
 
 class ScratchGameTest : public MiniGameTest {
  protected:
-  bool LaunchScratch(int levelId = 2000701) {
+  bool LaunchScratch(int levelId = 2000701, std::function<void()> afterBoot = {}) {
     BootMap(kScratchLevel, [levelId] { LevelRow(kScratchLevel)["ID"] = levelId; });
-    return Launch(kScratchLevel);
+    if (afterBoot) afterBoot();  // the boot registers the scenes: a test's own goes after it
+    bool up = Launch(kScratchLevel);
+    game->StepSeconds(0.5);  // the fade's cover is gone: touches reach the card
+    return up;
+  }
+  // Steps until the count in flight (or the next one) has been delivered.
+  void StepUntilCounted(WipeGameCamera* cam) {
+    int delivered = cam->countsDelivered();
+    game->StepUntil([&] {
+      cam->WaitForCount();
+      return cam->countsDelivered() > delivered;
+    }, 1);
   }
   WipeGame* wipe() const { return engine::FindObjectOfType<WipeGame>(); }
   engine::Vec2 Screen(engine::Vec2 world) const { return wipe()->camera->WorldToScreenPoint(world); }
@@ -80,7 +91,7 @@ TEST_F(ScratchGameTest, TheLayerCoversTheCardOnAScreenSizedPictureAndTheGuideWor
   EXPECT_EQ(alphaAt(card.center()), 255);
   EXPECT_EQ(alphaAt({card.xMin() - 0.3f, card.center().y}), 0);
   EXPECT_EQ(alphaAt({card.center().x, card.yMax() + 0.5f}), 0);
-  game->Step(6);
+  StepUntilCounted(cam);
   EXPECT_GT(cam->countsDelivered(), 0);
   EXPECT_GT(cam->lastCount(), size_t(cam->width()) * size_t(cam->height()) / 3);
   EXPECT_TRUE(engine::FindObjectOfType<chatgame::WipeGameViewController>()->isShowingGuideWord());
@@ -182,9 +193,9 @@ TEST_F(ScratchGameTest, APressHeldWhenPlayBeginsStrokesOnlyFromItsFirstPointInPl
   game->Step();
   EXPECT_EQ(g->stampsPlaced(), 0);  // the first point in play, no stroke from infinity
   EXPECT_NEAR(g->lastTouchPoint().x, a.x + 1.0f, 0.02);
-  Move(a + engine::Vec2{1.0f, -1.0f});
+  Move(a + engine::Vec2{1.0f, -0.9f});
   game->Step();
-  EXPECT_EQ(g->stampsPlaced(), 2);
+  EXPECT_EQ(g->stampsPlaced(), 2);  // ceil(2 × 0.9)
   Release(a);
   game->Step(2);
 }
@@ -198,7 +209,10 @@ TEST_F(ScratchGameTest, AClearedLayerWinsOnceOnTheMainThreadAndTheCardIsRevealed
   size_t keep = size_t(std::floor(WipeGameCamera::kWinShare * cam->width() * cam->height()));
   for (size_t i = 0; i < keep; ++i) cam->layer()->Stamp(engine::Brush{1, {255}}, {0.5f + float(i % 500), 900.5f + float(i / 500)}, engine::StampMode::Paint);
   ASSERT_EQ(engine::CountPixelsWithAlpha(cam->layer()->pixels()), keep);
-  EXPECT_TRUE(game->StepUntil([&] { return g->winRecorded(); }, 1));
+  EXPECT_TRUE(game->StepUntil([&] {
+    cam->WaitForCount();
+    return g->winRecorded();
+  }, 1));
   EXPECT_EQ(cam->lastCount(), keep);
   EXPECT_EQ(g->winsDeclared(), 1);
   EXPECT_FALSE(g->fingerSr->enabled());
@@ -223,7 +237,7 @@ TEST_F(ScratchGameTest, ALayerWithTooManyPixelsLeftIsNotWon) {
   cam->layer()->Fill(engine::Color::Clear());
   size_t keep = size_t(std::ceil(WipeGameCamera::kWinShare * cam->width() * cam->height()));
   for (size_t i = 0; i < keep; ++i) cam->layer()->Stamp(engine::Brush{1, {255}}, {0.5f + float(i % 500), 900.5f + float(i / 500)}, engine::StampMode::Paint);
-  game->StepSeconds(0.5);
+  for (int i = 0; i < 4; ++i) StepUntilCounted(cam);
   EXPECT_GE(cam->countsDelivered(), 4);
   EXPECT_EQ(cam->lastCount(), keep);
   EXPECT_TRUE(g->IsPlaying());
@@ -255,18 +269,20 @@ class ScratchBrokenLayer : public ScratchGameTest, public ::testing::WithParamIn
 
 TEST_P(ScratchBrokenLayer, IsLoggedShowsTheNoticeAndIsNeverWon) {
   bool remove = GetParam().remove;
-  engine::SceneManager::Register(int(SceneType::WipeGame), "WipeGame", [remove](engine::Scene& scene) {
-    chatgame::BuildWipeGameScene(scene);
-    auto& layer = engine::FindObjectOfType<WipeGame>(true)->persets[0].objects[chatgame::kWipeLayerIndex];
-    if (remove) {
-      layer.sprite = nullptr;
-      return;
-    }
-    // A texture whose pixels stay on the renderer: nothing the layer can be made of.
-    std::vector<uint8_t> px(64 * 64 * 4, 255);
-    layer.sprite = engine::Sprite::Create(engine::Texture::FromPixels(64, 64, px, "not_a_picture", engine::KeepPixels::No));
-  });
-  ASSERT_TRUE(LaunchScratch());
+  auto breakLayer = [remove] {
+    engine::SceneManager::Register(int(SceneType::WipeGame), "WipeGame", [remove](engine::Scene& scene) {
+      chatgame::BuildWipeGameScene(scene);
+      auto& layer = engine::FindObjectOfType<WipeGame>(true)->persets[0].objects[chatgame::kWipeLayerIndex];
+      if (remove) {
+        layer.sprite = nullptr;
+        return;
+      }
+      // A texture whose pixels stay on the renderer: nothing the layer can be made of.
+      std::vector<uint8_t> px(64 * 64 * 4, 255);
+      layer.sprite = engine::Sprite::Create(engine::Texture::FromPixels(64, 64, px, "not_a_picture", engine::KeepPixels::No));
+    });
+  };
+  ASSERT_TRUE(LaunchScratch(2000701, breakLayer));
   WipeGame* g = wipe();
   ASSERT_NE(g, nullptr);
   EXPECT_TRUE(g->isUnplayable());
