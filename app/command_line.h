@@ -14,6 +14,7 @@ struct CommandLine {
   long long frames = 0;  // 0 = no limit
   std::optional<unsigned> autoplaySeed;  // set by --autoplay[=SEED]
   int exitAfterLevel = 0;                // 0 = never
+  bool coverPaths = false;               // --cover-paths
   std::string screenshotsDir;
   int startScene = 0;
   bool printSettings = false;

@@ -2,7 +2,10 @@
 
 #include "app/app_description.h"
 #include "app/command_line.h"
+#include "app/data_folder_claim.h"
+#include "app/exit_after_level.h"
 #include "app/game_boot.h"
+#include "app/path_coverage.h"
 #include "base/autoplay.h"
 #include "base/scene_type.h"
 #include "base/screenshot_recorder.h"
@@ -11,26 +14,40 @@
 #include "engine/core/scene.h"
 #include "engine/platform/gallery.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/storage/settings_store.h"
 #include "sdk/pelagor_simulated_backend.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 namespace chatgame {
 
 namespace {
 
+// Prints the store as it is on disk and changes nothing: a store that cannot be read (damaged,
+// not ours to read, a log that cannot be applied) is an error on stderr and exit code 1.
 int printSettings(const CommandLine& cl) {
   if (!cl.dataDir.empty()) engine::platform::SetPersistentDataPath(cl.dataDir);
   engine::log::SetConsoleEnabled(false);
-  auto store = engine::SettingsStore::Open(engine::platform::PersistentDataPath() / "settings.db");
+  std::filesystem::path folder = engine::platform::PersistentDataPath();
+  if (folder.empty()) {
+    std::cerr << "chatgame: no data folder: neither XDG_DATA_HOME nor HOME is set; use --data-dir DIR\n";
+    return kExitNoDataFolder;
+  }
+  // Reading beside a running game is fine: the store is SQLite in WAL mode.
+  engine::Result<engine::SettingMap> values = engine::SettingsStore::ReadWithoutChanging(folder / "settings.db");
+  if (!values) {
+    std::cerr << "chatgame: the settings store cannot be read: " << values.error() << "\n";
+    return 1;
+  }
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (auto& entry : store->All())
-    std::visit([&](auto& v) { out[entry.key] = v; }, entry.value);
-  std::cout << out.dump(2) << std::endl;
+  for (auto& [key, value] : *values)
+    std::visit([&](auto& v) { out[key] = v; }, value);
+  std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
   return 0;
 }
 
@@ -50,7 +67,13 @@ int RunGame(int argc, char** argv) {
   }
   if (cl.printSettings) return printSettings(cl);
 
-  PelagorSimulatedBackend::InstallForAdsOption(cl.ads);  // before the SDK starts in BootGame
+  DataFolderClaim claim = ClaimDataFolder(cl.dataDir, !cl.headless);
+  if (claim.exitCode != 0) return claim.exitCode;
+
+  // From here on a polite signal ends the run at the end of a frame (before the display
+  // opens, so SDL never takes the signals over).
+  engine::platform::InstallQuitSignalHandlers();
+  bool adsSimulated = PelagorSimulatedBackend::InstallForAdsOption(cl.ads);  // before the SDK starts in BootGame
   BootOptions options;
   options.headless = cl.headless;
   options.fixedClock = cl.headless;
@@ -59,21 +82,24 @@ int RunGame(int argc, char** argv) {
   options.startScene = cl.startScene;
   BootGame(options);
   auto& engine = engine::Engine::Instance();
+  engine.AddSystem(engine::FramePhase::PlatformEvents, "quit-signals", [] {
+    int sig = engine::platform::PendingQuitSignal();
+    if (sig == 0 || engine::Engine::Instance().quitRequested()) return;
+    engine::log::Info("Quit requested by signal {}: the run ends with this frame", sig);
+    engine::Engine::Instance().RequestQuit(128 + sig);  // the shell's usual code: 130, 143
+  });
   if (!cl.screenshotsDir.empty()) ScreenshotRecorder::Start(cl.screenshotsDir);
-  if (cl.autoplaySeed) {
+  if (cl.coverPaths || cl.autoplaySeed) {
     // What the bot saves is no picture of the player's: it stays in the data folder.
     engine::gallery::SetFolder(engine::platform::PersistentDataPath() / "Pictures");
-    Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated");
   }
-  if (cl.exitAfterLevel > 0) {
-    // Progress is stored the moment a level is won; the run ends once the player is back
-    // on the map after that, so the last level is seen to its end like the others.
-    int last = cl.exitAfterLevel;
-    engine.AddSystem(engine::FramePhase::EndOfFrame, "exit-after-level", [last] {
-      bool onMap = engine::SceneManager::GetActiveScene().buildIndex() == int(SceneType::Main);
-      if (onMap && engine::Settings().GetInt("CurrentProgress") > last) engine::Engine::Instance().RequestQuit(0);
-    });
+  if (cl.coverPaths) {
+    Autoplay::Start(0, false);
+    StartPathCoverage();
+  } else if (cl.autoplaySeed) {
+    Autoplay::Start(*cl.autoplaySeed, adsSimulated);
   }
+  if (cl.exitAfterLevel > 0) InstallExitAfterLevel(cl.exitAfterLevel);
   engine.Run(cl.frames);
   int code = engine.exitCode();
   ShutdownGame();

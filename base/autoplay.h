@@ -34,6 +34,9 @@ class Autoplay {
     // True with the given chance (seeded), for optional actions such as taking a video.
     bool Chance(double probability);
     bool adsSimulated() const { return m_AdsSimulated; }
+    // Counts the bot's starts in this process: what a driver learns belongs to one run, so
+    // a second run (tests boot many) starts as fresh as the first.
+    int run() const { return m_Run; }
 
     // Taps the centre of the object's rect: press now, release on a later frame. Returns
     // false (and does nothing) while another tap is in flight or the bot is thinking.
@@ -50,6 +53,7 @@ class Autoplay {
     friend class Autoplay;
     unsigned m_Seed = 0;
     bool m_AdsSimulated = false;
+    int m_Run = 0;
     std::mt19937 m_Rng;
     void FeedDrag();
     int m_PressFramesLeft = 0;
@@ -63,6 +67,12 @@ class Autoplay {
   using Driver = std::function<void(Context&)>;
 
   static void Register(std::string name, Driver driver);
+  // Choices given from outside instead of the seeded policy (the path coverage plays every
+  // path this way): while set, every Pick asks it, with the number of options, for the
+  // option to take. Drivers that keep their own preferences drop them while it is set.
+  using Chooser = std::function<int(int count)>;
+  static void SetChooser(Chooser chooser);
+  static bool choosing();
   // Starts the bot for this run (the engine system that runs the drivers every frame).
   static void Start(unsigned seed, bool adsSimulated);
   static void Stop();

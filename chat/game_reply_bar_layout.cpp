@@ -6,6 +6,7 @@
 #include "chat/game_view_controller_layout.h"
 #include "chat/reply_button_animation.h"
 #include "engine/core/game_object.h"
+#include "widgets/sfx_kit.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
@@ -68,6 +69,7 @@ engine::GameObject* AddReplyButton(engine::Transform* group, const std::string& 
       default: v->OnClickBtnD(); break;
     }
   });
+  kit::MakeSfxButton(button);
   view.allBtns.emplace_back(root->gameObject());
   return root->gameObject();
 }

@@ -89,6 +89,12 @@ class GameManager : public Singleton<GameManager> {
   bool TryUnlockNewPhoto(const std::string& name);
   void UnlockNewLevel();
   bool TryUnlockNewLevel();
+  // The last map level of this version has been won: the story is told to its end. Stored
+  // as the number of levels there were ("StoryCompleted"), so a version with more levels
+  // has more story to tell.
+  bool IsStoryCompleted() const;
+  // Set by the win that completed the story; the map clears it when it has said so.
+  bool IsStoryJustCompleted = false;
   static std::string GetAnalyticLevelKey();
   // Applied by the level driver when a level is won, in their order: friend progress;
   // stop unless the newest level was won; level-earned wallpapers, then avatars; friend

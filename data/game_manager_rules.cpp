@@ -4,8 +4,10 @@
 #include "data/analytics_events.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "data/saturating.h"
 #include "data/stored_list.h"
 #include "engine/core/log.h"
+#include "engine/storage/settings_store.h"
 
 #include <algorithm>
 
@@ -14,6 +16,7 @@ namespace chatgame {
 namespace {
 constexpr const char* kPhotos = "Photos";
 constexpr const char* kNewPhotos = "NewPhotos";
+constexpr const char* kStoryCompleted = "StoryCompleted";  // the level count when the last level was won
 
 // (position + 1) / count of the first entry equal to `level`, or nullopt when absent.
 std::optional<float> levelShare(const std::vector<int>& levels, int level) {
@@ -43,6 +46,7 @@ bool GameManager::TrySpendCharmToUnlockFriendByID(int id) {
   }
   int price = f->conditionValue;
   if (Charm() < price) return false;
+  engine::SettingsBatch together;  // the friend and the price are saved together
   SpendCoin(price);
   UnlockFriendByID(id);
   return true;
@@ -81,13 +85,23 @@ bool GameManager::TryUnlockNewPhoto(const std::string& name) {
 }
 
 void GameManager::UnlockNewLevel() {
-  SetCurrentProgress(CurrentProgress() + 1);
+  SetCurrentProgress(SaturatingAdd(CurrentProgress(), 1));
   int levels = DataManager::Instance()->LevelCount();
   if (levels < CurrentProgress()) {
     // Never below 1: a progress of 0 would count as a first run and reset the charm.
     SetCurrentProgress(std::max(levels, 1));
     engine::log::Error("Max level value reached in this version");
+    if (levels > 0) {
+      if (!IsStoryCompleted()) engine::log::Info("#W# Story completed: all {} levels won", levels);
+      engine::Settings().SetInt(kStoryCompleted, levels);
+      IsStoryJustCompleted = true;
+    }
   }
+}
+
+bool GameManager::IsStoryCompleted() const {
+  int levels = DataManager::Instance()->LevelCount();
+  return levels > 0 && engine::Settings().GetInt(kStoryCompleted) >= levels;
 }
 
 bool GameManager::TryUnlockNewLevel() {
@@ -105,6 +119,9 @@ std::string GameManager::GetAnalyticLevelKey() {
 }
 
 WinRulesResult GameManager::ApplyWinRules() {
+  // Progress and every reward of the win reach the store together: a kill part-way must
+  // not keep the progress and lose a photo that a replay would never award again.
+  engine::SettingsBatch together;
   WinRulesResult result = RunWinRules();
   levelOutcome.gameSuccessData = result.gameSuccessData;
   return result;
@@ -120,7 +137,8 @@ WinRulesResult GameManager::RunWinRules() {
   DataManager* data = DataManager::Instance();
 
   // 1. A friend chat moves the friend's series on.
-  if (level.isFriendLevel) data->SetFriendProgress(level.friendId, data->GetFriendProgress(level.friendId) + 1);
+  if (level.isFriendLevel)
+    data->SetFriendProgress(level.friendId, SaturatingAdd(data->GetFriendProgress(level.friendId), 1));
   // 2. Only the newest map level earns anything more.
   if (!IsPlayingLastLevel()) return result;
   // Steps 3 to 5 see the number of the level just won.

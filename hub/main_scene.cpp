@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "hub/friend_view_controller.h"
 #include "hub/main_view_controller.h"
+#include "hub/story_end_view_controller.h"
 #include "widgets/common_screens.h"
 #include "widgets/setup_view_controller.h"
 #include "widgets/ui_kit.h"
@@ -36,6 +37,7 @@ void BuildMainScene(engine::Scene&) {
   auto* canvas = kit::CreateSceneCanvas();
   BuildMainViewController(canvas);
   BuildFriendView(canvas);
+  BuildStoryEndView(canvas);
   for (auto& [name, build] : screenBuilders())
     if (build) build(canvas);
   BuildSetupView(canvas);

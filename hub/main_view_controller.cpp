@@ -8,6 +8,7 @@
 #include "data/game_manager.h"
 #include "data/level_id.h"
 #include "engine/anim/tweens.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -18,13 +19,17 @@
 #include "hub/friend_view_controller.h"
 #include "hub/hub_toast.h"
 #include "hub/main_map_links.h"
+#include "hub/main_map_page_layout.h"
 #include "hub/map_bubble.h"
 #include "hub/map_icon_component.h"
 #include "hub/mask_component.h"
 #include "hub/object_number.h"
 #include "hub/page.h"
 #include "hub/slot_machine_view_controller.h"
+#include "hub/storage_notice.h"
+#include "hub/story_end_view_controller.h"
 #include "sdk/pelagor_analytics.h"
+#include "widgets/alert_view_controller.h"
 #include "widgets/setup_view_controller.h"
 #include "widgets/sounds.h"
 #include "widgets/transition_canvas.h"
@@ -41,6 +46,7 @@ constexpr const char* kScrollTweenId = "MainMapScroll";
 constexpr const char* kNotThereYet = "敬请期待";
 constexpr const char* kPlayFirstLevel = "玩过第一关后解锁";
 constexpr const char* kLevelLocked = "关卡未解锁";
+constexpr const char* kQuitQuestion = "退出游戏？";
 constexpr double kSettleSeconds = 0.8;
 
 GameManager& game() { return *GameManager::Instance(); }
@@ -110,6 +116,13 @@ void MainViewController::Start() {
   }
 
   PlaceAvatarBubble();
+  storage_notice::ShowOnceIfNotSaving();
+
+  // The win that told the story to its end: say so once the fade has gone.
+  if (game().IsStoryJustCompleted) {
+    game().IsStoryJustCompleted = false;
+    Utils::DelayToExecute(StoryEndViewController::kShowDelay, [] { ViewManager::Push<StoryEndViewController>(); });
+  }
 }
 
 void MainViewController::SetUpIcons() {
@@ -146,9 +159,9 @@ void MainViewController::SetUpIcons() {
     icon->UpdateUI(isQuestion);
     icon->SetText(std::to_string(storyCount));
     if (icon->button) {
+      // Added to what the button does already (its click sound): the map starts once a scene.
       engine::Ref<MapIconComponent> ref(icon);
-      icon->button->onClick.Clear();
-      icon->button->onClick.Subscribe([this, ref] {
+      icon->button->onClick.Subscribe(this, [this, ref] {
         if (ref) OnClickCalCell(ref.get());
       });
     }
@@ -163,6 +176,17 @@ void MainViewController::SetUpCovers() {
   const int progress = game().CurrentProgress();
   for (MaskComponent* cover : covers)
     if (ObjectNumber(cover->gameObject()) <= progress) cover->gameObject()->SetActive(false);
+  // Two banks still shown one above the other on a page are one cloud.
+  for (MaskComponent* upper : covers) {
+    if (!upper->gameObject()->activeSelf()) continue;
+    auto* upperRect = static_cast<engine::RectTransform*>(upper->transform());
+    bool below = std::any_of(covers.begin(), covers.end(), [&](MaskComponent* other) {
+      auto* rect = static_cast<engine::RectTransform*>(other->transform());
+      return other != upper && other->gameObject()->activeSelf() &&
+             other->transform()->parent() == upper->transform()->parent() && rect->anchorMin().y < upperRect->anchorMin().y;
+    });
+    JoinCoverWithTheOneBelow(upper->gameObject(), below);
+  }
 }
 
 void MainViewController::PlaceAvatarBubble() {
@@ -174,6 +198,9 @@ void MainViewController::PlaceAvatarBubble() {
   }
   avatarBubble->gameObject()->SetActive(true);
   avatarBubble->SetPosition(m_CurrentMapIcon->transform()->position());
+  // Toward the middle of the page, where the road leaves room between the levels.
+  auto* icon = static_cast<engine::RectTransform*>(m_CurrentMapIcon->transform());
+  PlaceAvatarBubbleBeside(avatarBubble.get(), icon->anchorMin().x < 0.5f);
   MapBubble::UpdateAll();
 }
 
@@ -196,6 +223,7 @@ void MainViewController::HandlePosition(bool animate) {
   };
   setInteractive(collectionBtnLeft.get(), odd);
   setInteractive(collectionBtnRight.get(), !odd);
+  PlaceBarColumns(*this, odd);
   engine::ScrollRect* scroll = scrollRect.get();
   if (scroll) scroll->StopMovement();
 
@@ -230,6 +258,11 @@ void MainViewController::HandlePosition(bool animate) {
         .SetId(kScrollTweenId)
         .SetTarget(scroll);
   }
+}
+
+void MainViewController::ShowPage(int page) {
+  m_CurrentPage = page;
+  HandlePosition(true);
 }
 
 void MainViewController::OnClickLeftArrow() {
@@ -274,6 +307,12 @@ void MainViewController::OnClickCalCell(MapIconComponent* icon) {
 }
 
 void MainViewController::OnClickStartBtn() {
+  // Nothing new left to play: rather than the last level over and over, the card that
+  // says the story is complete and offers what is left.
+  if (game().IsStoryCompleted()) {
+    ViewManager::Push<StoryEndViewController>();
+    return;
+  }
   if (m_StartingNewest) return;  // the level starts in a moment; a second tap must not start it twice
   auto [isMiniGame, scene] = game().IsCurrentGameAMiniGame();
   if (!isMiniGame) {
@@ -295,6 +334,13 @@ void MainViewController::OnClickStartBtn() {
 void MainViewController::StartNewestLevel() {
   m_CurrentPage = -1;
   GameManager::Instance()->StarGameByLevel(GameManager::Instance()->CurrentProgress());
+}
+
+bool MainViewController::OnBack() {
+  AlertViewController* alert = AlertViewController::ShowWithText(kQuitQuestion);
+  alert->onClickYesCallback = [] { engine::Engine::Instance().RequestQuit(0); };
+  alert->onClickNoCallback = nullptr;
+  return true;
 }
 
 void MainViewController::OnClickSetup() {

@@ -35,6 +35,10 @@ class MainViewController : public ViewController {
   engine::Ref<engine::Text> hintText;
   // Shown before a mini-game level; hidden until then.
   engine::Ref<SlotMachineViewController> slotMachineViewController;
+  // The friends and test columns of the bottom bar: each half of the bar spreads what it
+  // shows on a page (PlaceBarColumns), so the side without the collection has no gap.
+  engine::Ref<engine::RectTransform> friendColumn;
+  engine::Ref<engine::RectTransform> testColumn;
 
   // Class-wide, for the whole run. -1: work the page out from progress at the next start.
   static inline int m_CurrentPage = -1;
@@ -59,10 +63,15 @@ class MainViewController : public ViewController {
   void OnScrollViewEndDrag(const engine::PointerEventData& e);
 
   void HandlePosition(bool animate = true);
+  // Scrolls to page `page` (clamped), as the arrows do.
+  void ShowPage(int page);
   int pageCount() const;
   MapIconComponent* currentMapIcon() const { return m_CurrentMapIcon.get(); }
   // Started, shown for a moment, not scrolling: what a player would wait for before a tap.
   bool isSettled() const;
+
+  // The back key on the map (nothing over it): asks "退出游戏？"; yes ends the game.
+  bool OnBack() override;
 
   void Start() override;
 
@@ -83,5 +92,10 @@ class MainViewController : public ViewController {
 
 // Builds the map screen under `canvas` (hidden until pushed) and wires it.
 MainViewController* BuildMainViewController(engine::RectTransform* canvas);
+// Spreads the bottom bar's columns for a page: the collection on the left (odd pages) or on
+// the right (even pages), and the friends and test buttons over what is left of each half.
+void PlaceBarColumns(MainViewController& view, bool oddPage);
+// Puts the avatar bubble on the level's right or left, its tail toward the level.
+void PlaceAvatarBubbleBeside(engine::RectTransform* bubbleRoot, bool onTheRight);
 
 }  // namespace chatgame

@@ -7,6 +7,7 @@
 #include "hub/friends_autoplay.h"
 #include "hub/main_view_controller.h"
 #include "hub/slot_machine_autoplay.h"
+#include "hub/story_end_view_controller.h"
 
 namespace chatgame {
 
@@ -27,6 +28,7 @@ void RegisterMapAutoplay() {
   // The machine the start button may bring up covers the map: its own driver takes over.
   RegisterSlotMachineAutoplay();
   RegisterFriendsAutoplay();
+  RegisterStoryEndAutoplay();
 }
 
 }  // namespace chatgame

@@ -1,6 +1,7 @@
 // The settings screen: two big switches for music and sound effects over the current
-// screen. A switch that is off is greyed out. Pushed by the main map, popped by its close
-// button or a tap beside the card. Its layout: BuildSetupView (setup_view_controller_layout.cpp).
+// screen. A switch that is off is greyed out and its icon struck through. Pushed by the main
+// map, popped by its close button or a tap beside the card. Its layout: BuildSetupView
+// (setup_view_controller_layout.cpp).
 #pragma once
 
 #include "base/view_controller.h"
@@ -11,6 +12,7 @@
 namespace engine {
 class Image;
 class RectTransform;
+class Sprite;
 struct Material;
 }  // namespace engine
 
@@ -21,6 +23,12 @@ class SetupViewController : public ViewController {
   std::shared_ptr<engine::Material> uiGrayMaterial;
   engine::Ref<engine::Image> musicImage;
   engine::Ref<engine::Image> sfxImage;
+  // The icon on each switch, and its pictures when on and off (struck through).
+  struct SwitchIcon {
+    engine::Ref<engine::Image> image;
+    std::shared_ptr<engine::Sprite> on, off;
+  };
+  SwitchIcon musicIcon, sfxIcon;
 
   void OnClickMusicBtn();
   void OnClickSoundBtn();
@@ -31,7 +39,7 @@ class SetupViewController : public ViewController {
   void OnEnable() override;
 
  private:
-  void ShowSwitch(engine::Image* picture, bool on);
+  void ShowSwitch(engine::Image* picture, const SwitchIcon& icon, bool on);
 };
 
 // Builds the settings screen ("SetupView", hidden) under the scene's canvas and returns its

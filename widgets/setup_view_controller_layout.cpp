@@ -1,5 +1,6 @@
 // The settings screen's look: a white card over a dimming mask, the title, a close button
 // and two big round switches (music, sound effects) with their labels.
+#include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/material.h"
 #include "engine/ui/ui.h"
@@ -19,13 +20,14 @@ constexpr engine::Vec2 kPanelSize{860, 760};
 constexpr float kSwitchSize = 260;
 constexpr float kSwitchSpacing = 380;  // between the two switch centres
 
-// A big round switch: a rose disc (the picture that greys out when off) with a white icon,
-// and its label below. Returns the disc.
+// A big round switch: a rose disc (the picture that greys out when off) with a white icon
+// (struck through when off), and its label below. Returns the disc; `iconOut` gets the icon.
 engine::Image* buildSwitch(engine::RectTransform* panel, const char* name, const char* icon, const char* labelName,
-                           const char* label, float x, std::function<void()> onClick) {
+                           const char* label, float x, std::function<void()> onClick,
+                           SetupViewController::SwitchIcon& iconOut) {
   auto* rect = kit::Node(panel, name);
   kit::Place(rect, {0.5f, 0.5f}, {x, -10}, {kSwitchSize, kSwitchSize});
-  auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadow, style::kPillShadow);
+  auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadowRound, style::kPillShadow);
   kit::Fill(shadow->rectTransform(), -14);
   shadow->rectTransform()->SetAnchoredPosition({0, -10});
   shadow->raycastTarget = false;
@@ -34,6 +36,9 @@ engine::Image* buildSwitch(engine::RectTransform* panel, const char* name, const
   auto* glyph = kit::ImageNode(rect, "Icon", icon, style::kOnPrimaryText);
   kit::Fill(glyph->rectTransform(), kSwitchSize * 0.27f);
   glyph->raycastTarget = false;
+  iconOut.image = glyph;
+  iconOut.on = ResourceManager::Instance()->GetSprite(icon);
+  iconOut.off = ResourceManager::Instance()->GetSprite(std::string(icon) + "_off");
   rect->gameObject()->AddComponent<PressAnimation>();
   auto* button = rect->gameObject()->AddComponent<MyButton>();
   button->SetTargetGraphic(disc);
@@ -73,9 +78,9 @@ SetupViewController* BuildSetupView(engine::RectTransform* canvas) {
   close->onClick.Subscribe([self] { if (self) self->OnClickCloseBtn(); });
 
   view->musicImage = buildSwitch(panel, "MusicBtn", "icon_music", "MusicLabel", "音乐", -kSwitchSpacing * 0.5f,
-                                 [self] { if (self) self->OnClickMusicBtn(); });
+                                 [self] { if (self) self->OnClickMusicBtn(); }, view->musicIcon);
   view->sfxImage = buildSwitch(panel, "SoundBtn", "icon_sound", "SoundLabel", "音效", kSwitchSpacing * 0.5f,
-                               [self] { if (self) self->OnClickSoundBtn(); });
+                               [self] { if (self) self->OnClickSoundBtn(); }, view->sfxIcon);
   view->uiGrayMaterial = engine::Material::Grey();
   return view;
 }
