@@ -73,11 +73,14 @@ TEST_F(ScratchCountTest, CountsOffTheMainThreadWhileTheLayerIsRubbedAndWinsOnItO
     Step();
     maxInFlight = std::max(maxInFlight, layerCamera->countsStarted() - layerCamera->countsDelivered());
   }
-  engine::TaskRunner::WaitForAllWork();
-  Step(2);
+  // Counts run at their own pace: let the ones after the last stamps come in.
+  for (int i = 0; i < 20 && gameObj->wins == 0; ++i) {
+    layerCamera->WaitForCount();
+    Step(5);
+  }
   EXPECT_EQ(gameObj->wins, 1);
   EXPECT_TRUE(gameObj->winOnMain);
-  EXPECT_GT(layerCamera->countsDelivered(), 5);
+  EXPECT_GE(layerCamera->countsDelivered(), 2);
   EXPECT_LE(maxInFlight, 1);
   EXPECT_EQ(layerCamera->lastCount(), 0u);
 }

@@ -46,20 +46,25 @@ Canvas Backdrop() {
   const float w = float(c.Width()), h = float(c.Height());
   c.FillBackground(Paint::Linear3({0, 0}, Hex(0xFFE9F0), Hex(0xF6EEFB), {0, h}, Hex(0xE6F1FB)));
   // A soft gingham tablecloth.
-  for (float x = 0; x < w; x += 60) c.Fill(RectFromTo(x, 0, x + 30, h), WithAlpha(kWhite, 0.22f));
-  for (float y = 0; y < h; y += 60) c.Fill(RectFromTo(0, y, w, y + 30), WithAlpha(kWhite, 0.18f));
+  for (float x = 0; x < w; x += 40) c.Fill(RectFromTo(x, 0, x + 20, h), WithAlpha(kWhite, 0.22f));
+  for (float y = 0; y < h; y += 40) c.Fill(RectFromTo(0, y, w, y + 20), WithAlpha(kWhite, 0.18f));
   // Confetti, the same every build.
   Rng rng(0x73637261u);
   const Rgba inks[] = {kPink, kYellow, kMint, kLavender, kSky, kPeach};
   for (int i = 0; i < 70; ++i) {
     Vec at{rng.Range(0, w), rng.Range(0, h)};
     Rgba ink = WithAlpha(inks[i % 6], rng.Range(0.45f, 0.8f));
-    if (i % 3 == 0) c.Fill(Circle(at, rng.Range(3, 6)), ink);
-    else c.Fill(RoundRect(at, rng.Range(3, 5), rng.Range(7, 11), 2, rng.Range(0, kPi)), ink);
+    if (i % 3 == 0) c.Fill(Circle(at, rng.Range(2, 4)), ink);
+    else c.Fill(RoundRect(at, rng.Range(2, 3.4f), rng.Range(4.6f, 7.4f), 1.4f, rng.Range(0, kPi)), ink);
   }
   // A few twinkles round where the card lies.
-  const Vec twinkles[] = {{48, 190}, {500, 230}, {30, 620}, {512, 700}, {80, 905}, {470, 900}};
-  for (Vec t : twinkles) c.Fill(Star(t, 12, 3.8f, 4), WithAlpha(kWhite, 0.9f));
+  const Vec twinkles[] = {{32, 127}, {333, 153}, {20, 413}, {341, 467}, {53, 603}, {313, 600}};
+  for (Vec t : twinkles) c.Fill(Star(t, 8, 2.5f, 4), WithAlpha(kWhite, 0.9f));
+  // The card's shadow on the desk, where the game lays it.
+  const float scale = w / 10.8f;
+  const Vec card{w / 2, h / 2 + kScratchCardDrop * scale};
+  c.Fill(RoundRect(card + Vec{0, 4}, kScratchCardWidth / 200.0f * scale, kScratchCardHeight / 200.0f * scale, 15),
+         WithAlpha(Hex(0x8E6F9E), 0.3f), {7, 1});
   return c;
 }
 
@@ -78,11 +83,9 @@ void Dashes(Canvas& c, Vec centre, float halfW, float halfH, const Rgba& ink, fl
 }
 
 Canvas Picture(const MiniGameSkinEntry& skin, TextPainter& text) {
-  const int m = kScratchShadowMargin;
-  Canvas c(kScratchCardWidth + 2 * m, kScratchCardHeight + 2 * m);
+  Canvas c(kScratchCardWidth, kScratchCardHeight);
   const Vec o{c.Width() / 2.0f, c.Height() / 2.0f};
   const Message msg = MessageOf(skin.motif);
-  c.Fill(Moved(CardShape(o), {0, 10}), WithAlpha(Darken(skin.color, 0.45f), 0.28f), {16, 1});
   c.Fill(CardShape(o), Paint::Linear({o.x, o.y - 560}, Hex(0xFFFCF6), {o.x, o.y + 560}, Lighten(skin.color, 0.86f)));
   c.Fill(Outline(RoundRect(o, 400, 528, 30), 3), WithAlpha(skin.color, 0.45f));
   // The ribbon with the card's name.

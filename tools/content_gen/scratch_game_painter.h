@@ -1,7 +1,7 @@
 // The scratch-off game's sheet: the desk backdrop, and per skin the card under the layer
 // (with its message), the foil layer of the same size the player rubs away, and the coin
-// drawn beside the finger. The card's picture is a little larger than the layer, for its
-// shadow; both are centred on the same point in the game.
+// drawn beside the finger. The card's picture and its layer have one size and are centred
+// on the same point in the game; the card's shadow is in the backdrop.
 #pragma once
 
 #include <vector>
@@ -17,8 +17,11 @@ std::vector<AtlasSprite> PaintScratchGameSheet(const MiniGameArtEntry& entry, Te
 
 // Sprite sizes in pixels (100 per world unit in the game).
 constexpr int kScratchCardWidth = 860, kScratchCardHeight = 1120;
-constexpr int kScratchShadowMargin = 28;
 constexpr int kScratchCoinSize = 150;
-constexpr int kScratchBackdropWidth = 540, kScratchBackdropHeight = 960;
+// The backdrop covers the camera's view (10.8 x 19.2 world units) at a third of the
+// game's scale; soft enough to be drawn enlarged, and small enough for the sheet.
+constexpr int kScratchBackdropWidth = 360, kScratchBackdropHeight = 640;
+// Where the game puts the card's centre, in world units below the view's centre.
+constexpr float kScratchCardDrop = 1.1f;
 
 }  // namespace content_gen
