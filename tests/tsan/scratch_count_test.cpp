@@ -15,6 +15,7 @@
 #include "minigames/scratch/wipe_game_camera.h"
 #include "tests/support/engine_fixture.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -47,7 +48,7 @@ class ScratchCountTest : public testing_support::EngineFixture {
     layerCamera->camera = camera;
     layerCamera->m_MiniGameBase = gameObj;
     std::vector<uint8_t> opaque(32 * 32 * 4, 255);
-    auto sprite = engine::Sprite::Create(engine::Texture::FromPixels(32, 32, opaque, "cover", engine::KeepPixels::Yes));
+    sprite = engine::Sprite::Create(engine::Texture::FromPixels(32, 32, opaque, "cover", engine::KeepPixels::Yes));
     ASSERT_TRUE(layerCamera->MakeLayer(*sprite, {-1, -1, 2, 2}));
     Step();
   }
@@ -56,6 +57,7 @@ class ScratchCountTest : public testing_support::EngineFixture {
     EngineFixture::TearDown();
     engine::Screen::SetSize(1080, 1920);
   }
+  std::shared_ptr<engine::Sprite> sprite;
   engine::Camera* camera = nullptr;
   CountingGame* gameObj = nullptr;
   WipeGameCamera* layerCamera = nullptr;
@@ -86,6 +88,9 @@ TEST_F(ScratchCountTest, CountsOffTheMainThreadWhileTheLayerIsRubbedAndWinsOnItO
 }
 
 TEST_F(ScratchCountTest, ACountEndingAfterItsLayerIsGoneIsDropped) {
+  // A phone-sized layer: its count outlasts the rest of the frame it starts in.
+  engine::Screen::SetSize(1080, 1920);
+  ASSERT_TRUE(layerCamera->MakeLayer(*sprite, {-1, -1, 2, 2}));
   layerCamera->layer()->Fill(engine::Color::Clear());
   bool caught = false;
   for (int frame = 0; frame < 60 && !caught && gameObj->wins == 0; ++frame) {
