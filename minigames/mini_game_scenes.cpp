@@ -3,6 +3,8 @@
 #include "base/scene_type.h"
 #include "engine/core/scene.h"
 #include "minigames/mini_game_autoplay.h"
+#include "minigames/ball/physics_game_autoplay.h"
+#include "minigames/ball/physics_game_scene.h"
 #include "minigames/line/draw_line_autoplay.h"
 #include "minigames/line/line_game_scene.h"
 #include "minigames/mini_game_scene.h"
@@ -10,6 +12,8 @@
 #include "minigames/needle/shoot_needles_autoplay.h"
 #include "minigames/red_dot/red_dot_scene.h"
 #include "minigames/red_dot/reddot_autoplay.h"
+#include "minigames/scratch/wipe_game_autoplay.h"
+#include "minigames/scratch/wipe_game_scene.h"
 
 #include <functional>
 
@@ -26,8 +30,8 @@ struct MiniGameSceneEntry {
 
 const MiniGameSceneEntry kScenes[] = {
     {int(SceneType::ShootNeedle), "ShootNeedle", "见缝插针", BuildShootNeedleScene},
-    {int(SceneType::WipeGame), "WipeGame", "刮刮乐", {}},
-    {int(SceneType::PhysicsGame), "PhysicsGame", "收集球球", {}},
+    {int(SceneType::WipeGame), "WipeGame", "刮刮乐", BuildWipeGameScene},
+    {int(SceneType::PhysicsGame), "PhysicsGame", "收集球球", BuildPhysicsGameScene},
     {kLineDrawingScene, "LineGame", "一笔连线", BuildLineGameScene},
     {kRedDotScene, "RedDotGame", "戳红点", BuildRedDotScene},
 };
@@ -48,6 +52,8 @@ void RegisterMiniGameScenes() {
   });
   RegisterMiniGameAutoplay();
   RegisterShootNeedlesAutoplay();
+  RegisterWipeGameAutoplay();
+  RegisterPhysicsGameAutoplay();
   RegisterDrawLineAutoplay();
   RegisterReddotAutoplay();
 }

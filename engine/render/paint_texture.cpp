@@ -138,6 +138,33 @@ void PaintTexture::Fill(Color color) {
   Touched({0, 0, width(), height()});
 }
 
+bool PaintTexture::DrawSprite(const Sprite& sprite, Rect dest) {
+  const Texture* source = sprite.texture().get();
+  if (!source || !source->pixelData()) {
+    log::Error("Paint texture '{}': the picture of sprite '{}' keeps no pixels", m_Texture->name(), sprite.name());
+    return false;
+  }
+  if (dest.width <= 0 || dest.height <= 0) return true;
+  int x0 = std::max(0, int(std::floor(dest.x))), y0 = std::max(0, int(std::floor(dest.y)));
+  int x1 = std::min(width(), int(std::ceil(dest.xMax()))), y1 = std::min(height(), int(std::ceil(dest.yMax())));
+  if (x0 >= x1 || y0 >= y1) return true;
+  Rect r = sprite.rect();
+  float sx = r.width / dest.width, sy = r.height / dest.height;
+  uint8_t* px = m_Texture->mutablePixels();
+  for (int y = y0; y < y1; ++y) {
+    float v = (float(y) + 0.5f - dest.y) * sy;
+    for (int x = x0; x < x1; ++x) {
+      float u = (float(x) + 0.5f - dest.x) * sx;
+      uint8_t* out = px + (size_t(y) * width() + x) * 4;
+      // Pixel centres just outside the picture (its edge) keep what they had.
+      if (u < 0 || v < 0 || u > r.width || v > r.height) continue;
+      Sample(source->pixelData(), source->pitch(), source->width(), source->height(), r.x + u, r.y + v, out);
+    }
+  }
+  Touched({x0, y0, x1 - x0, y1 - y0});
+  return true;
+}
+
 void PaintTexture::Stamp(const Brush& brush, Vec2 center, StampMode mode, Color color) {
   if (brush.size <= 0 || brush.coverage.size() < size_t(brush.size) * brush.size) return;
   int x0 = int(std::lround(center.x - float(brush.size) * 0.5f));

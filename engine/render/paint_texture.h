@@ -52,6 +52,11 @@ class PaintTexture {
   std::shared_ptr<Sprite> MakeSprite(float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f}) const;
 
   void Fill(Color color);
+  // The sprite's part of its texture scaled (bilinear) into `dest` (texture pixels from the
+  // top-left), replacing what was there; the rest of the picture is kept. A layer that
+  // covers only part of a larger picture (a card on a screen-sized layer). False with an
+  // error line when the sprite's texture keeps no pixels.
+  bool DrawSprite(const Sprite& sprite, Rect dest);
   // One stamp centred on `center` (texture pixels from the top-left). Erase lowers alpha by
   // the brush's coverage; Paint blends `color` over the picture.
   void Stamp(const Brush& brush, Vec2 center, StampMode mode = StampMode::Erase, Color color = Color::White());

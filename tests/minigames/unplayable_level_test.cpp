@@ -3,6 +3,7 @@
 // naming a missing picture. Each is logged with what is missing; the notice shows with the
 // back button; nothing is won or changed.
 #include "engine/core/scene.h"
+#include "minigames/mini_game_scene.h"
 #include "minigames/needle/shoot_needle_scene.h"
 #include "engine/ui/text.h"
 #include "tests/minigames/mini_game_fixture.h"
@@ -25,6 +26,13 @@ class UnplayableLevel : public MiniGameTest, public ::testing::WithParamInterfac
 TEST_P(UnplayableLevel, IsLoggedShowsTheNoticeAndLeadsBackWithNoWin) {
   const UnplayableCase& c = GetParam();
   BootMap(kNeedleLevel, [&c] { LevelRow(kNeedleLevel)["ID"] = c.levelId; });
+  // A game not built yet is a stand-in scene; scene 7's game may have landed, so the case
+  // puts its stand-in back.
+  if (std::string(c.name) == "GameNotBuiltYet") {
+    engine::SceneManager::Register(int(SceneType::WipeGame), "WipeGame", [](engine::Scene&) {
+      chatgame::BuildMiniGameStandInScene({.title = "刮刮乐", .icon = "mini_7"});
+    });
+  }
   if (c.breakSprite) {
     engine::SceneManager::Register(int(SceneType::ShootNeedle), "ShootNeedle", [](engine::Scene& scene) {
       chatgame::BuildShootNeedleScene(scene);

@@ -18,9 +18,11 @@
 #include "tools/content_gen/gen_log.h"
 #include "tools/content_gen/image_writer.h"
 #include "tools/content_gen/manifest.h"
+#include "tools/content_gen/ball_game_painter.h"
 #include "tools/content_gen/line_game_painter.h"
 #include "tools/content_gen/needle_game_painter.h"
 #include "tools/content_gen/red_dot_painter.h"
+#include "tools/content_gen/scratch_game_painter.h"
 #include "tools/content_gen/photo_painter.h"
 #include "tools/content_gen/picture_painter.h"
 #include "tools/content_gen/portrait_painter.h"
@@ -59,7 +61,9 @@ std::string LookRecipe(const PortraitLook& look) {
 PortraitLook LookOf(const PortraitEntry& p) { return {p.FaceSeed(), p.color, p.initial, p.motif, p.traits}; }
 
 // Each mini-game's sheet has its own painter; the needle game's is the first one.
-std::vector<AtlasSprite> PaintMiniGameSheet(const MiniGameArtEntry& m) {
+std::vector<AtlasSprite> PaintMiniGameSheet(const MiniGameArtEntry& m, TextPainter& text) {
+  if (m.name == "scratch") return PaintScratchGameSheet(m, text);
+  if (m.name == "ball") return PaintBallGameSheet(m);
   if (m.name == "line") return PaintLineGameSheet(m);
   if (m.name == "red_dot") return PaintRedDotGameSheet(m);
   return PaintNeedleGameSheet(m);
@@ -211,7 +215,8 @@ class JobList {
   void AddMiniGameSheet(const MiniGameArtEntry& m) {
     std::string recipe;
     for (const MiniGameSkinEntry& k : m.skins) recipe += k.key + "|" + k.motif + "|" + Hex(k.color) + "|" + Hex(k.accent) + ";";
-    AddAtlas("minigame_" + m.name, recipe, [m] { return PaintMiniGameSheet(m); });
+    TextPainter* text = &m_Text;
+    AddAtlas("minigame_" + m.name, recipe, [m, text] { return PaintMiniGameSheet(m, *text); });
   }
 
   const Catalog& m_Catalog;
