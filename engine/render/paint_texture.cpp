@@ -140,8 +140,12 @@ void PaintTexture::Fill(Color color) {
 
 bool PaintTexture::DrawSprite(const Sprite& sprite, Rect dest) {
   const Texture* source = sprite.texture().get();
-  if (!source || !source->pixelData()) {
-    log::Error("Paint texture '{}': the picture of sprite '{}' keeps no pixels", m_Texture->name(), sprite.name());
+  // A sheet keeps no pixels: they are read from its file for this once.
+  std::vector<uint8_t> decoded = source && !source->pixelData() ? source->ReadPixels() : std::vector<uint8_t>();
+  const uint8_t* pixels = source && source->pixelData() ? source->pixelData() : decoded.empty() ? nullptr : decoded.data();
+  int pitch = source && source->pixelData() ? source->pitch() : source ? source->width() * 4 : 0;
+  if (!pixels) {
+    log::Error("Paint texture '{}': the picture of sprite '{}' has no pixels to read", m_Texture->name(), sprite.name());
     return false;
   }
   if (dest.width <= 0 || dest.height <= 0) return true;
@@ -158,7 +162,7 @@ bool PaintTexture::DrawSprite(const Sprite& sprite, Rect dest) {
       uint8_t* out = px + (size_t(y) * width() + x) * 4;
       // Pixel centres just outside the picture (its edge) keep what they had.
       if (u < 0 || v < 0 || u > r.width || v > r.height) continue;
-      Sample(source->pixelData(), source->pitch(), source->width(), source->height(), r.x + u, r.y + v, out);
+      Sample(pixels, pitch, source->width(), source->height(), r.x + u, r.y + v, out);
     }
   }
   Touched({x0, y0, x1 - x0, y1 - y0});
