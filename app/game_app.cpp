@@ -59,7 +59,7 @@ int RunGame(int argc, char** argv) {
   BootGame(options);
   auto& engine = engine::Engine::Instance();
   if (!cl.screenshotsDir.empty()) ScreenshotRecorder::Start(cl.screenshotsDir);
-  if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated");
+  if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated", cl.autoplayReading);
   if (cl.exitAfterLevel > 0) {
     // Progress is stored the moment a level is won; the run ends once the player is back
     // on the map after that, so the last level is seen to its end like the others.

@@ -34,6 +34,13 @@ class Autoplay {
     // True with the given chance (seeded), for optional actions such as taking a video.
     bool Chance(double probability);
     bool adsSimulated() const { return m_AdsSimulated; }
+    // The reading tour (--autoplay-reading): besides playing, the bot tries what a reader
+    // does: it turns the text speed to instant, leaves a chat half-way and resumes it, and
+    // reads a finished chat again. Off by default, so plain runs play exactly as before.
+    bool readingTour() const { return m_ReadingTour; }
+    // Steps of a tour done in this run, by name.
+    bool Done(const std::string& step) const;
+    void MarkDone(const std::string& step);
 
     // Taps the centre of the object's rect: press now, release on a later frame. Returns
     // false (and does nothing) while another tap is in flight or the bot is thinking.
@@ -47,6 +54,8 @@ class Autoplay {
     friend class Autoplay;
     unsigned m_Seed = 0;
     bool m_AdsSimulated = false;
+    bool m_ReadingTour = false;
+    std::vector<std::string> m_Done;
     std::mt19937 m_Rng;
     int m_PressFramesLeft = 0;
     engine::Vec2 m_PressAt;
@@ -57,7 +66,7 @@ class Autoplay {
 
   static void Register(std::string name, Driver driver);
   // Starts the bot for this run (the engine system that runs the drivers every frame).
-  static void Start(unsigned seed, bool adsSimulated);
+  static void Start(unsigned seed, bool adsSimulated, bool readingTour = false);
   static void Stop();
   static bool active();
   // Seconds of game time the bot waits after each tap before it acts again.

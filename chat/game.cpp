@@ -7,6 +7,7 @@
 #include "data/content_json.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "data/reading_settings.h"
 #include "data/state_graph.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -23,6 +24,9 @@ constexpr const char* kBrokenNotice = "这段对话暂时无法继续，请返�
 // Shown when the level record has no text of its own for the result.
 constexpr const char* kDefaultSuccess = "挑战成功！";
 constexpr const char* kDefaultLose = "挑战失败，再试一次吧";
+// Bubbles shown at once in one go before the rest waits a frame (a loop of messages in a
+// broken graph must not recurse without end).
+constexpr int kMaxInstantChain = 64;
 
 std::string nodeName(const StateNode* node) { return node ? node->id() : std::string("(none)"); }
 }  // namespace
@@ -64,7 +68,7 @@ void Game::Start() {
   engine::log::Info("#W# Start level: " + key);
 }
 
-void Game::StartGame() {
+bool Game::PrepareChat() {
   const LevelData* level = GameManager::Instance()->CurrentLevelData();
   if (level) {
     if (const nlohmann::json* record = DataManager::Instance()->GetLevelDataByID(level->id)) m_RawLevelData = *record;
@@ -74,8 +78,15 @@ void Game::StartGame() {
   m_CurrentLevel = level ? level->stateGraph : nullptr;
   if (!m_CurrentLevel) {
     StopBrokenLevel("it has no script graph", nullptr);
-    return;
+    return false;
   }
+  if (keepsTrail) m_GraphVersion = ChatGraphVersion(*m_CurrentLevel);
+  return true;
+}
+
+void Game::StartGame() {
+  if (!PrepareChat()) return;
+  m_Choices.clear();
   m_CurrentLevel->current = GetDefaultNode();
   if (!m_CurrentLevel->current) {
     StopBrokenLevel("its script has no start node (every node is entered from another)", nullptr);
@@ -84,9 +95,95 @@ void Game::StartGame() {
   SendMessageByNode(m_CurrentLevel->current, 0);
 }
 
+// ---- a chat left half-way ----
+
+bool Game::HasResumableChat() {
+  if (!m_ResumeChecked) {
+    m_ResumeChecked = true;
+    const LevelData* level = GameManager::Instance()->CurrentLevelData();
+    if (keepsTrail && level && level->stateGraph) m_Resumable = FindResumableChat(level->id, *level->stateGraph);
+  }
+  return m_Resumable.has_value();
+}
+
+void Game::RestartGame() {
+  if (HasResumableChat()) {
+    engine::log::Info("Chat {}: started over; its trail is dropped", LevelName());
+    chat_trails::DropOpen();
+    m_Resumable.reset();
+  }
+  StartGame();
+}
+
+void Game::ResumeGame() {
+  if (!HasResumableChat()) {
+    StartGame();
+    return;
+  }
+  if (!PrepareChat()) return;
+  ResumableChat resume = std::move(*m_Resumable);
+  m_Resumable.reset();
+  GameViewController* view = m_ViewController();
+  engine::log::Info("Chat {}: resumed after {} choices", LevelName(), resume.trail.choices.size());
+  m_Choices = resume.trail.choices;
+  m_WrongAnswer = resume.walk.wrongAnswer;
+  if (view) {
+    view->SetBubbleSounds(false);
+    for (const ChatWalkBubble& bubble : resume.walk.bubbles) view->InsertMsg(bubble.isMe, bubble.text);
+    view->SetBubbleSounds(true);
+    view->ShowNPCName();
+  }
+  StateNode* stop = resume.walk.stop;
+  m_CurrentLevel->current = stop;
+  if (!resume.walk.ended) {
+    BindReplies(stop);
+    HandleBubbleAction(stop, 0);
+  } else if (stop->bubbleType == BubbleType::结算) {
+    // Left between the last choice and the result: the ending plays out now.
+    if (resume.walk.won()) Success(ResultDelay(), stop->winningWord);
+    else Lose(ResultDelay(), stop->losingWord);
+  } else if (resume.walk.won()) {
+    Success(0);
+  } else {
+    Lose(0);
+  }
+}
+
+void Game::Decided(int choice) {
+  m_Choices.push_back(choice);
+  RecordTrail();
+}
+
+void Game::RecordTrail() {
+  const LevelData* level = GameManager::Instance()->CurrentLevelData();
+  if (!keepsTrail || m_ResultRecorded || m_Broken || !level) return;
+  chat_trails::SaveOpen(ChatTrail{level->id, m_GraphVersion, m_Choices});
+}
+
+void Game::FinishTrail() {
+  const LevelData* level = GameManager::Instance()->CurrentLevelData();
+  if (!keepsTrail || !level) return;
+  chat_trails::DropOpen();
+  chat_trails::SaveFinished(ChatTrail{level->id, m_GraphVersion, m_Choices});
+}
+
+float Game::MessageDelay() { return kMessageDelay * ReadingSettings::DelayScale(); }
+float Game::ButtonDelay() { return kButtonDelay * ReadingSettings::DelayScale(); }
+float Game::ResultDelay() { return ReadingSettings::IsInstant() ? kResultDelay : kResultDelay * ReadingSettings::DelayScale(); }
+
+void Game::AfterWait(float seconds, std::function<void()> action) {
+  if (seconds <= 0 && ReadingSettings::IsInstant() && m_InstantChain < kMaxInstantChain) {
+    ++m_InstantChain;
+    action();
+    return;
+  }
+  m_InstantChain = 0;
+  Later(seconds, std::move(action));
+}
+
 // ---- showing a node ----
 
-void Game::SendMessageByNode(StateNode* stateNode, float delay) {
+void Game::BindReplies(StateNode* stateNode) {
   GameViewController* view = m_ViewController();
   if (!stateNode || !view) return;
   engine::Ref<Game> self(this);
@@ -103,14 +200,20 @@ void Game::SendMessageByNode(StateNode* stateNode, float delay) {
       if (self) self->OnClickBtnB();
     };
   }
-  if (!stateNode->isMe) view->ShowTypingStr();
-  Later(delay, [this, stateNode] {
+}
+
+void Game::SendMessageByNode(StateNode* stateNode, float delay) {
+  GameViewController* view = m_ViewController();
+  if (!stateNode || !view) return;
+  BindReplies(stateNode);
+  if (!stateNode->isMe && !ReadingSettings::IsInstant()) view->ShowTypingStr();
+  AfterWait(delay, [this, stateNode] {
     GameViewController* v = m_ViewController();
     if (!v) return;
     v->ShowNPCName();
     MsgCellComponent* cell = v->InsertMsg(stateNode->isMe, stateNode->content);
     CheckPicture(stateNode, cell);
-    HandleBubbleAction(stateNode, kButtonDelay);
+    HandleBubbleAction(stateNode, ButtonDelay());
   });
 }
 
@@ -125,7 +228,9 @@ void Game::HandleBubbleAction(StateNode* stateNode, float buttonAnimateDelay) {
   GameViewController* view = m_ViewController();
   if (!stateNode || !view) return;
   auto showLater = [this, buttonAnimateDelay] {
-    Later(buttonAnimateDelay, [this] {
+    m_InstantChain = 0;  // a decision ends the chain of bubbles shown at once
+    RecordTrail();
+    AfterWait(buttonAnimateDelay, [this] {
       if (GameViewController* v = m_ViewController()) v->ShowBtns(true);
     });
   };
@@ -189,6 +294,7 @@ void Game::OnClickBtnA() {
   if (!view || !node) return;
   view->HideBtns();
   view->InsertMsg(true, node->optA);
+  Decided(0);
   NextState(node->a);
 }
 
@@ -198,6 +304,7 @@ void Game::OnClickBtnB() {
   if (!view || !node) return;
   view->HideBtns();
   view->InsertMsg(true, node->optB);
+  Decided(1);
   NextState(node->b);
 }
 
@@ -217,6 +324,7 @@ void Game::OnClickGuessPicBtn(int idx) {
     m_WrongAnswer = true;
     port = node->wrong;
   }
+  Decided(idx);
   if (port->IsConnected()) {
     NextState(port);
   } else if (m_WrongAnswer) {
@@ -238,11 +346,11 @@ void Game::NextState(engine::NodePort* port) {
   }
   m_CurrentLevel->current = next;
   if (next->bubbleType != BubbleType::结算) {
-    SendMessageByNode(next, kMessageDelay);
+    SendMessageByNode(next, MessageDelay());
   } else if (next->gameResult == GameResult::失败 || m_WrongAnswer) {
-    Lose(kResultDelay, next->losingWord);
+    Lose(ResultDelay(), next->losingWord);
   } else {
-    Success(kResultDelay, next->winningWord);
+    Success(ResultDelay(), next->winningWord);
   }
 }
 
@@ -273,6 +381,7 @@ void Game::Success(float delay, std::string text) {
     return;
   }
   m_ResultRecorded = true;
+  FinishTrail();
   bool isLast = OnPlayerWin();  // progress is stored now, before the panel shows
   if (text.empty()) text = RecordText("success");
   Later(delay, [this, isLast, text] {
@@ -289,6 +398,7 @@ void Game::Lose(float delay, std::string text) {
     return;
   }
   m_ResultRecorded = true;
+  FinishTrail();
   std::string key = GameManager::GetAnalyticLevelKey();
   PelagorAnalytics::FailLevel(key);
   PelagorAnalytics::Event("level_data", {{"failed", key}});
@@ -305,6 +415,7 @@ void Game::Skip() {
   // A level already won keeps its one win: skipping then only leaves.
   if (!m_ResultRecorded) {
     m_ResultRecorded = true;
+    if (keepsTrail) chat_trails::DropOpen();
     OnPlayerWin();
   }
   GameManager::Instance()->BackToMain();

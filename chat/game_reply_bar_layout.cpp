@@ -1,10 +1,12 @@
 // The chat screen's bottom bar: white, hairline on top, the idle input row while the other
 // side talks, and the reply groups: Default (one reply or three guesses), Row (two replies,
 // one row each, full width: replies are written to fit one line there) and Matrix (four
-// guesses, 2 × 2). The bar fits its height to what it shows.
+// guesses, 2 × 2). The bar fits its height to what it shows; at the large text size the
+// buttons are as much taller as their labels are larger.
 #include "chat/game_view_controller.h"
 #include "chat/game_view_controller_layout.h"
 #include "chat/reply_button_animation.h"
+#include "data/reading_settings.h"
 #include "engine/core/game_object.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
@@ -49,7 +51,7 @@ engine::GameObject* replyButton(engine::Transform* group, const std::string& nam
   label->SetBold(true);
   label->SetLineSpacing(1);
   label->SetBestFit(true);
-  label->SetBestFitRange(style::kButtonSize, style::kButtonMaxSize);
+  label->SetBestFitRange(ReadingSettings::Scaled(style::kButtonSize), ReadingSettings::Scaled(style::kButtonMaxSize));
 
   auto* button = root->gameObject()->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
@@ -117,22 +119,24 @@ engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewCont
   stackedLayout->SetSpacing(kSpacing);
   stackedLayout->SetChildControlSize(true, true);
   stackedLayout->SetChildForceExpand(true, false);
-  for (int i = 0; i < 3; ++i) replyButton(stacked, "DefaultBtn" + std::string(1, char('A' + i)), 140, view, i);
+  const float height = ReadingSettings::Scaled(140.0f);
+  const float cellHeight = ReadingSettings::Scaled(150.0f);
+  for (int i = 0; i < 3; ++i) replyButton(stacked, "DefaultBtn" + std::string(1, char('A' + i)), height, view, i);
 
   auto* grid = groupNode(bar, "ReplyMatrix", view, GameBtnGroupType::Matrix);
   auto* gridLayout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
-  gridLayout->SetCellSize({kHalfWidth, 150});
+  gridLayout->SetCellSize({kHalfWidth, cellHeight});
   gridLayout->SetSpacing({kSpacing, kSpacing});
   gridLayout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   gridLayout->SetConstraintCount(2);
-  for (int i = 0; i < 4; ++i) replyButton(grid, "MatrixBtn" + std::string(1, char('A' + i)), 150, view, i);
+  for (int i = 0; i < 4; ++i) replyButton(grid, "MatrixBtn" + std::string(1, char('A' + i)), cellHeight, view, i);
 
   auto* row = groupNode(bar, "ReplyRow", view, GameBtnGroupType::Row);
   auto* rowLayout = row->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   rowLayout->SetSpacing(kSpacing);
   rowLayout->SetChildControlSize(true, true);
   rowLayout->SetChildForceExpand(true, false);
-  for (int i = 0; i < 2; ++i) replyButton(row, "RowBtn" + std::string(1, char('A' + i)), 140, view, i);
+  for (int i = 0; i < 2; ++i) replyButton(row, "RowBtn" + std::string(1, char('A' + i)), height, view, i);
 
   return bar;
 }

@@ -227,6 +227,7 @@ void BuildGameViewLayout(engine::RectTransform* screen, GameViewController& view
   guide(bottom, view);
 
   introCard(screen, view);
+  BuildResumePrompt(screen, view);
   resultPanel(screen, view, {"SuccessPanel", "挑战成功", style::kSuccess, "icon_check"}, true);
   resultPanel(screen, view, {"LosePanel", "挑战失败", style::kFailure, "icon_close"}, false);
 }

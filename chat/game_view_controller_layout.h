@@ -24,6 +24,9 @@ class GameViewController;
 // Everything under `screen`: wallpaper, chat list, bars, hint, intro card, result panels.
 void BuildGameViewLayout(engine::RectTransform* screen, GameViewController& view);
 
+// The card offering to resume a chat left half-way (resume_prompt_layout.cpp).
+void BuildResumePrompt(engine::RectTransform* screen, GameViewController& view);
+
 // The bottom bar with the idle input row and the three reply groups (game_reply_bar_layout.cpp).
 engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewController& view);
 

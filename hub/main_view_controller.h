@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,7 @@ struct PointerEventData;
 namespace chatgame {
 
 class MapIconComponent;
+class StateGraph;
 
 class MainViewController : public ViewController {
  public:
@@ -66,6 +68,8 @@ class MainViewController : public ViewController {
   void OnClickCalCell(MapIconComponent* icon);
   void SetUpIcons();
   void SetUpCovers();
+  // The read-again button of a finished story level whose last path is stored.
+  void SetUpReadButton(MapIconComponent* icon, std::shared_ptr<StateGraph> graph);
   void PlaceAvatarBubble();
   static void StartNewestLevel();
 

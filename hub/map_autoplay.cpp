@@ -4,9 +4,27 @@
 #include "base/view_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/screen.h"
+#include "engine/ui/ui.h"
 #include "hub/main_view_controller.h"
+#include "hub/map_icon_component.h"
 
 namespace chatgame {
+
+namespace {
+
+// A read-again button of a finished level on the page shown, if there is one.
+engine::GameObject* visibleReadButton() {
+  for (MapIconComponent* icon : engine::FindObjectsOfType<MapIconComponent>()) {
+    if (!icon->readBtn || !icon->readBtn->gameObject()->activeInHierarchy()) continue;
+    engine::Vec2 at = engine::ui::ScreenCenter(icon->readBtn->rectTransform());
+    if (at.x > 0 && at.x < float(engine::Screen::width()) && at.y > 0 && at.y < float(engine::Screen::height()))
+      return icon->readBtn->gameObject();
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 void RegisterMapAutoplay() {
   Autoplay::Register("map", [](Autoplay::Context& bot) {
@@ -15,6 +33,19 @@ void RegisterMapAutoplay() {
     // Only while the map is the screen on top: another hub screen above it has its own driver.
     auto* views = ViewManager::RegisteredInstance();
     if (!views || views->m_CurrentView.get() != map) return;
+    if (bot.readingTour()) {
+      // The reading tour: text speed first, then, once a chat was resumed, a finished one read again.
+      if (!bot.Done("instant text")) {
+        if (engine::Transform* setup = map->transform()->Find("Top/SetupBtn")) bot.Tap(setup->gameObject());
+        return;
+      }
+      if (bot.Done("resumed") && !bot.Done("replay opened")) {
+        if (engine::GameObject* read = visibleReadButton(); read && bot.Tap(read)) {
+          bot.MarkDone("replay opened");
+          return;
+        }
+      }
+    }
     if (engine::Transform* start = map->transform()->Find("Bottom/StartBtn")) bot.Tap(start->gameObject());
   });
 }

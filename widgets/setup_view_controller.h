@@ -1,16 +1,21 @@
 // The settings screen: two big switches for music and sound effects over the current
-// screen. A switch that is off is greyed out. Pushed by the main map, popped by its close
-// button or a tap beside the card. Its layout: BuildSetupView (setup_view_controller_layout.cpp).
+// screen, and below them how the chats read: text speed (normal, fast, instant) and text
+// size (normal, large), each a row of choices with the chosen one lit. A switch that is
+// off is greyed out. Pushed by the main map, popped by its close button or a tap beside
+// the card. Its layout: BuildSetupView (setup_view_controller_layout.cpp).
 #pragma once
 
 #include "base/view_controller.h"
+#include "data/reading_settings.h"
 #include "engine/core/object.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Image;
 class RectTransform;
+class Text;
 struct Material;
 }  // namespace engine
 
@@ -21,9 +26,18 @@ class SetupViewController : public ViewController {
   std::shared_ptr<engine::Material> uiGrayMaterial;
   engine::Ref<engine::Image> musicImage;
   engine::Ref<engine::Image> sfxImage;
+  // One choice of a reading setting: its pill and its label, lit when chosen.
+  struct Choice {
+    engine::Ref<engine::Image> face;
+    engine::Ref<engine::Text> label;
+  };
+  std::vector<Choice> speedChoices;  // in TextSpeed order
+  std::vector<Choice> sizeChoices;   // in TextSize order
 
   void OnClickMusicBtn();
   void OnClickSoundBtn();
+  void OnClickTextSpeed(TextSpeed speed);
+  void OnClickTextSize(TextSize size);
   void OnClickCloseBtn();
   void OnClickClose();
 
@@ -32,11 +46,13 @@ class SetupViewController : public ViewController {
 
  private:
   void ShowSwitch(engine::Image* picture, bool on);
+  void ShowReadingChoices();
 };
 
 // Builds the settings screen ("SetupView", hidden) under the scene's canvas and returns its
 // behaviour. Objects: "Mask" (tap to close), "Panel", "Title", "CloseBtn", "MusicBtn",
-// "SoundBtn" and their labels "MusicLabel" / "SoundLabel".
+// "SoundBtn" and their labels "MusicLabel" / "SoundLabel"; "SpeedLabel" over "Speed/Normal",
+// "Speed/Fast", "Speed/Instant"; "SizeLabel" over "Size/Normal", "Size/Large".
 SetupViewController* BuildSetupView(engine::RectTransform* canvas);
 
 // The demo bot closes the settings screen whenever it finds it open.

@@ -1,9 +1,11 @@
-// The settings screen's look: a white card over a dimming mask, the title, a close button
-// and two big round switches (music, sound effects) with their labels.
+// The settings screen's look: a white card over a dimming mask, the title, a close button,
+// two big round switches (music, sound effects) with their labels, and the two reading
+// settings as rows of pills under a caption each.
 #include "engine/core/game_object.h"
 #include "engine/ui/material.h"
 #include "engine/ui/ui.h"
 #include "widgets/my_button.h"
+#include "widgets/pill_look.h"
 #include "widgets/press_animation.h"
 #include "widgets/setup_view_controller.h"
 #include "widgets/sfx_button.h"
@@ -15,16 +17,20 @@ namespace chatgame {
 
 namespace {
 
-constexpr engine::Vec2 kPanelSize{860, 760};
-constexpr float kSwitchSize = 260;
+constexpr engine::Vec2 kPanelSize{860, 1010};
+constexpr float kSwitchSize = 240;
 constexpr float kSwitchSpacing = 380;  // between the two switch centres
+constexpr float kSwitchY = -310;       // the switches' centre, from the panel's top
+constexpr float kChoiceHeight = 104;
+constexpr float kChoiceRowWidth = 740;
+constexpr float kChoiceSpacing = style::kSpace2;
 
 // A big round switch: a rose disc (the picture that greys out when off) with a white icon,
 // and its label below. Returns the disc.
 engine::Image* buildSwitch(engine::RectTransform* panel, const char* name, const char* icon, const char* labelName,
                            const char* label, float x, std::function<void()> onClick) {
   auto* rect = kit::Node(panel, name);
-  kit::Place(rect, {0.5f, 0.5f}, {x, -10}, {kSwitchSize, kSwitchSize});
+  kit::Place(rect, {0.5f, 1}, {x, kSwitchY}, {kSwitchSize, kSwitchSize});
   auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadow, style::kPillShadow);
   kit::Fill(shadow->rectTransform(), -14);
   shadow->rectTransform()->SetAnchoredPosition({0, -10});
@@ -40,9 +46,39 @@ engine::Image* buildSwitch(engine::RectTransform* panel, const char* name, const
   button->onClick.Subscribe(std::move(onClick));
 
   auto* caption = kit::Node(panel, labelName);
-  kit::Place(caption, {0.5f, 0.5f}, {x, -10 - kSwitchSize * 0.5f - 70}, {kSwitchSize + 40, 100});
+  kit::Place(caption, {0.5f, 1}, {x, kSwitchY - kSwitchSize * 0.5f - 60}, {kSwitchSize + 40, 90});
   kit::AddText(caption, label, style::kBubbleTextSize, style::kText);
   return disc;
+}
+
+// A caption and a row of pills, one per choice, at `top` from the panel's top; a tap on a
+// pill calls `onChoice` with its index.
+std::vector<SetupViewController::Choice> buildChoices(engine::RectTransform* panel, const char* name,
+                                                      const char* captionName, const char* caption, float top,
+                                                      const std::vector<std::pair<const char*, const char*>>& choices,
+                                                      std::function<void(int)> onChoice) {
+  auto* captionRect = kit::Node(panel, captionName);
+  kit::Place(captionRect, {0.5f, 1}, {0, top}, {kChoiceRowWidth, 60});
+  kit::AddText(captionRect, caption, style::kCaptionSize + 6, style::kSecondaryText, engine::Alignment::MiddleLeft);
+
+  auto* row = kit::Node(panel, name);
+  kit::Place(row, {0.5f, 1}, {0, top - 76}, {kChoiceRowWidth, kChoiceHeight});
+  const float count = float(choices.size());
+  const float width = (kChoiceRowWidth - kChoiceSpacing * (count - 1)) / count;
+  std::vector<SetupViewController::Choice> looks;
+  for (size_t i = 0; i < choices.size(); ++i) {
+    auto* pill = kit::Node(row, choices[i].first);
+    kit::Place(pill, {0, 0.5f}, {float(i) * (width + kChoiceSpacing) + width * 0.5f, 0}, {width, kChoiceHeight});
+    auto* face = kit::AddImage(pill, style::kPill, style::kBackground);
+    pill_look::MakePill(face, kChoiceHeight);
+    auto* label = kit::Label(pill, "Text", choices[i].second, style::kCaptionSize + 8, style::kText);
+    label->SetBold(true);
+    auto* button = pill->gameObject()->AddComponent<SfxButton>();
+    button->SetTargetGraphic(face);
+    button->onClick.Subscribe([onChoice, index = int(i)] { onChoice(index); });
+    looks.push_back({face, label});
+  }
+  return looks;
 }
 
 }  // namespace
@@ -76,6 +112,15 @@ SetupViewController* BuildSetupView(engine::RectTransform* canvas) {
                                  [self] { if (self) self->OnClickMusicBtn(); });
   view->sfxImage = buildSwitch(panel, "SoundBtn", "icon_sound", "SoundLabel", "音效", kSwitchSpacing * 0.5f,
                                [self] { if (self) self->OnClickSoundBtn(); });
+  auto* divider = kit::ImageNode(panel, "Divider", "", style::kHairline);
+  kit::Place(divider->rectTransform(), {0.5f, 1}, {0, -560}, {kChoiceRowWidth, 2});
+  divider->raycastTarget = false;
+  view->speedChoices = buildChoices(panel, "Speed", "SpeedLabel", "文字速度", -600,
+                                    {{"Normal", "正常"}, {"Fast", "快速"}, {"Instant", "瞬间"}},
+                                    [self](int i) { if (self) self->OnClickTextSpeed(TextSpeed(i)); });
+  view->sizeChoices = buildChoices(panel, "Size", "SizeLabel", "文字大小", -820,
+                                   {{"Normal", "标准"}, {"Large", "大"}},
+                                   [self](int i) { if (self) self->OnClickTextSize(TextSize(i)); });
   view->uiGrayMaterial = engine::Material::Grey();
   return view;
 }
