@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class Autoplay {
     // Steps of a tour done in this run, by name.
     bool Done(const std::string& step) const;
     void MarkDone(const std::string& step);
+    // How often something was tried in this run, counting this try.
+    int Tried(const std::string& what) { return ++m_Tries[what]; }
 
     // Taps the centre of the object's rect: press now, release on a later frame. Returns
     // false (and does nothing) while another tap is in flight or the bot is thinking.
@@ -56,6 +59,7 @@ class Autoplay {
     bool m_AdsSimulated = false;
     bool m_ReadingTour = false;
     std::vector<std::string> m_Done;
+    std::map<std::string, int> m_Tries;
     std::mt19937 m_Rng;
     int m_PressFramesLeft = 0;
     engine::Vec2 m_PressAt;

@@ -24,8 +24,8 @@ constexpr const char* kBrokenNotice = "这段对话暂时无法继续，请返�
 // Shown when the level record has no text of its own for the result.
 constexpr const char* kDefaultSuccess = "挑战成功！";
 constexpr const char* kDefaultLose = "挑战失败，再试一次吧";
-// Bubbles shown at once in one go before the rest waits a frame (a loop of messages in a
-// broken graph must not recurse without end).
+// Bubbles shown at once without a decision between them; past it the rest come at the fast
+// pace (a loop of messages in a broken graph must neither recurse nor flood the chat).
 constexpr int kMaxInstantChain = 64;
 
 std::string nodeName(const StateNode* node) { return node ? node->id() : std::string("(none)"); }
@@ -172,12 +172,17 @@ float Game::ButtonDelay() { return kButtonDelay * ReadingSettings::DelayScale();
 float Game::ResultDelay() { return ReadingSettings::IsInstant() ? kResultDelay : kResultDelay * ReadingSettings::DelayScale(); }
 
 void Game::AfterWait(float seconds, std::function<void()> action) {
-  if (seconds <= 0 && ReadingSettings::IsInstant() && m_InstantChain < kMaxInstantChain) {
-    ++m_InstantChain;
-    action();
-    return;
+  if (seconds <= 0 && ReadingSettings::IsInstant()) {
+    if (m_InstantChain < kMaxInstantChain) {
+      ++m_InstantChain;
+      action();
+      return;
+    }
+    if (m_InstantChain++ == kMaxInstantChain)
+      engine::log::Warning("Level {}: {} messages without a decision; the rest come at the fast pace", LevelName(),
+                           kMaxInstantChain);
+    seconds = kMessageDelay * 0.5f;
   }
-  m_InstantChain = 0;
   Later(seconds, std::move(action));
 }
 

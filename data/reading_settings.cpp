@@ -4,23 +4,27 @@
 #include "engine/storage/settings_store.h"
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace chatgame {
 
 namespace {
 
-// The stored number when it names a choice, else 0 (normal). A bad value is logged once
-// per run and key, not on every bubble that asks.
+// The stored number when it names a choice, else 0 (normal). A bad value is logged when it
+// is first seen, not on every bubble that asks.
 int storedChoice(const char* key, int choices) {
   engine::SettingsStore& store = engine::Settings();
   if (!store.HasKey(key)) return 0;
   constexpr int kNotANumber = -1000;
   int value = store.GetInt(key, kNotANumber);
   if (value >= 0 && value < choices) return value;
-  static bool warnedSpeed = false, warnedSize = false;
-  bool& warned = key == std::string_view(ReadingSettings::kSpeedKey) ? warnedSpeed : warnedSize;
-  if (!warned) {
-    warned = true;
+  static std::map<std::string, std::string, std::less<>> warned;  // key → the bad value seen
+  std::string seen = value == kNotANumber ? store.GetString(key, "?") : std::to_string(value);
+  auto it = warned.find(key);
+  if (it == warned.end() || it->second != seen) {
+    warned[key] = seen;
     engine::log::Warning("Reading settings: the stored {} is not one the game knows; reading it as normal", key);
   }
   return 0;

@@ -39,11 +39,10 @@ void RegisterMapAutoplay() {
         if (engine::Transform* setup = map->transform()->Find("Top/SetupBtn")) bot.Tap(setup->gameObject());
         return;
       }
-      if (bot.Done("resumed") && !bot.Done("replay opened")) {
-        if (engine::GameObject* read = visibleReadButton(); read && bot.Tap(read)) {
-          bot.MarkDone("replay opened");
-          return;
-        }
+      // A tap can land on something in front (an interstitial): tried a few times.
+      if (bot.Done("resumed") && !bot.Done("replay")) {
+        engine::GameObject* read = visibleReadButton();
+        if (read && !bot.busy() && bot.Tried("read again") <= 5 && bot.Tap(read)) return;
       }
     }
     if (engine::Transform* start = map->transform()->Find("Bottom/StartBtn")) bot.Tap(start->gameObject());

@@ -13,14 +13,17 @@
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
+#include <tuple>
+#include <vector>
+
 namespace chatgame {
 
 namespace {
 
-constexpr engine::Vec2 kPanelSize{860, 1010};
+constexpr engine::Vec2 kPanelSize{860, 1040};
 constexpr float kSwitchSize = 240;
 constexpr float kSwitchSpacing = 380;  // between the two switch centres
-constexpr float kSwitchY = -310;       // the switches' centre, from the panel's top
+constexpr float kSwitchTop = -180;     // from the panel's top
 constexpr float kChoiceHeight = 104;
 constexpr float kChoiceRowWidth = 740;
 constexpr float kChoiceSpacing = style::kSpace2;
@@ -30,7 +33,7 @@ constexpr float kChoiceSpacing = style::kSpace2;
 engine::Image* buildSwitch(engine::RectTransform* panel, const char* name, const char* icon, const char* labelName,
                            const char* label, float x, std::function<void()> onClick) {
   auto* rect = kit::Node(panel, name);
-  kit::Place(rect, {0.5f, 1}, {x, kSwitchY}, {kSwitchSize, kSwitchSize});
+  kit::Place(rect, {0.5f, 1}, {x, kSwitchTop}, {kSwitchSize, kSwitchSize});
   auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadow, style::kPillShadow);
   kit::Fill(shadow->rectTransform(), -14);
   shadow->rectTransform()->SetAnchoredPosition({0, -10});
@@ -46,16 +49,16 @@ engine::Image* buildSwitch(engine::RectTransform* panel, const char* name, const
   button->onClick.Subscribe(std::move(onClick));
 
   auto* caption = kit::Node(panel, labelName);
-  kit::Place(caption, {0.5f, 1}, {x, kSwitchY - kSwitchSize * 0.5f - 60}, {kSwitchSize + 40, 90});
+  kit::Place(caption, {0.5f, 1}, {x, kSwitchTop - kSwitchSize - 16}, {kSwitchSize + 40, 80});
   kit::AddText(caption, label, style::kBubbleTextSize, style::kText);
   return disc;
 }
 
-// A caption and a row of pills, one per choice, at `top` from the panel's top; a tap on a
-// pill calls `onChoice` with its index.
+// A caption and a row of pills, one per choice, from `top` below the panel's top; a tap on
+// a pill calls `onChoice` with its index. Each choice: object name, label, label size.
 std::vector<SetupViewController::Choice> buildChoices(engine::RectTransform* panel, const char* name,
                                                       const char* captionName, const char* caption, float top,
-                                                      const std::vector<std::pair<const char*, const char*>>& choices,
+                                                      const std::vector<std::tuple<const char*, const char*, int>>& choices,
                                                       std::function<void(int)> onChoice) {
   auto* captionRect = kit::Node(panel, captionName);
   kit::Place(captionRect, {0.5f, 1}, {0, top}, {kChoiceRowWidth, 60});
@@ -67,11 +70,12 @@ std::vector<SetupViewController::Choice> buildChoices(engine::RectTransform* pan
   const float width = (kChoiceRowWidth - kChoiceSpacing * (count - 1)) / count;
   std::vector<SetupViewController::Choice> looks;
   for (size_t i = 0; i < choices.size(); ++i) {
-    auto* pill = kit::Node(row, choices[i].first);
-    kit::Place(pill, {0, 0.5f}, {float(i) * (width + kChoiceSpacing) + width * 0.5f, 0}, {width, kChoiceHeight});
+    auto [objectName, text, size] = choices[i];
+    auto* pill = kit::Node(row, objectName);
+    kit::Place(pill, {0, 0.5f}, {float(i) * (width + kChoiceSpacing), 0}, {width, kChoiceHeight});
     auto* face = kit::AddImage(pill, style::kPill, style::kBackground);
     pill_look::MakePill(face, kChoiceHeight);
-    auto* label = kit::Label(pill, "Text", choices[i].second, style::kCaptionSize + 8, style::kText);
+    auto* label = kit::Label(pill, "Text", text, size, style::kText);
     label->SetBold(true);
     auto* button = pill->gameObject()->AddComponent<SfxButton>();
     button->SetTargetGraphic(face);
@@ -113,13 +117,14 @@ SetupViewController* BuildSetupView(engine::RectTransform* canvas) {
   view->sfxImage = buildSwitch(panel, "SoundBtn", "icon_sound", "SoundLabel", "音效", kSwitchSpacing * 0.5f,
                                [self] { if (self) self->OnClickSoundBtn(); });
   auto* divider = kit::ImageNode(panel, "Divider", "", style::kHairline);
-  kit::Place(divider->rectTransform(), {0.5f, 1}, {0, -560}, {kChoiceRowWidth, 2});
+  kit::Place(divider->rectTransform(), {0.5f, 1}, {0, -540}, {kChoiceRowWidth, 2});
   divider->raycastTarget = false;
-  view->speedChoices = buildChoices(panel, "Speed", "SpeedLabel", "文字速度", -600,
-                                    {{"Normal", "正常"}, {"Fast", "快速"}, {"Instant", "瞬间"}},
+  view->speedChoices = buildChoices(panel, "Speed", "SpeedLabel", "文字速度", -570,
+                                    {{"Normal", "正常", 38}, {"Fast", "快速", 38}, {"Instant", "瞬间", 38}},
                                     [self](int i) { if (self) self->OnClickTextSpeed(TextSpeed(i)); });
-  view->sizeChoices = buildChoices(panel, "Size", "SizeLabel", "文字大小", -820,
-                                   {{"Normal", "标准"}, {"Large", "大"}},
+  // The size choices show their own size.
+  view->sizeChoices = buildChoices(panel, "Size", "SizeLabel", "文字大小", -780,
+                                   {{"Normal", "标准", 38}, {"Large", "大", 48}},
                                    [self](int i) { if (self) self->OnClickTextSize(TextSize(i)); });
   view->uiGrayMaterial = engine::Material::Grey();
   return view;

@@ -47,6 +47,7 @@ class ChatLevel {
   void PlayMapLevel(std::shared_ptr<chatgame::StateGraph> graph, int level = 1) {
     testing_support::HarnessOptions options;
     options.startScene = int(chatgame::SceneType::Game);
+    options.dataDir = dataDir;
     options.beforeBoot = [this, graph, level] {
       if (m_Seed) m_Seed();
       auto* data = chatgame::DataManager::Instance();
@@ -65,6 +66,7 @@ class ChatLevel {
                        std::function<void()> beforeLaunch = {}) {
     testing_support::HarnessOptions options;
     options.startScene = int(chatgame::SceneType::Main);
+    options.dataDir = dataDir;
     options.beforeBoot = m_Seed;
     game.emplace(std::move(options));
     if (beforeLaunch) beforeLaunch();
@@ -139,6 +141,8 @@ class ChatLevel {
 
   std::optional<testing_support::GameHarness> game;
   std::optional<testing_support::UiDriver> ui;
+  // Set to boot on a data folder kept between boots (a restart); empty: a fresh one each time.
+  std::filesystem::path dataDir;
 
  private:
   std::function<void()> m_Seed;
