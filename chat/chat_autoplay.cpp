@@ -216,7 +216,7 @@ void driveReplay(Autoplay::Context& bot) {
   if (!scrolled) {
     shot("chat_replay");
     engine::Vec2 at = engine::ui::ScreenCenter(replay->scrollRect->rectTransform());
-    if (bot.Drag(at + engine::Vec2(0, 300), at - engine::Vec2(0, 300))) scrolled = true;
+    if (bot.Drag(at - engine::Vec2(0, 300), at + engine::Vec2(0, 300))) scrolled = true;  // on down the chat
     return;
   }
   if (engine::Transform* back = replay->m_Top ? replay->m_Top->Find("BackBtn") : nullptr; back && bot.Tap(back->gameObject())) {

@@ -225,7 +225,7 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
 
   // Read again: a white disc with the chat mark on the finished icon's upper left rim.
   auto* read = kit::IconButton(root, "ReadBtn", "icon_chat", 84, style::kPrimary, Color::White());
-  kit::Place(read->transform(), {0, 1}, {14, -14});
+  kit::Place(read->transform(), {0, 1}, {0, 6});
   read->gameObject()->SetActive(false);
 
   auto* badge = kit::ImageNode(root, "NumberBadge", style::kPill, Color::White());

@@ -36,6 +36,17 @@ inline std::shared_ptr<chatgame::StateGraph> Graph(const std::string& json, cons
   return graph;
 }
 
+// Puts `graph` in place of map level `level`'s script (run before the game boots).
+inline void UseGraphForLevel(const std::shared_ptr<chatgame::StateGraph>& graph, int level) {
+  auto* data = chatgame::DataManager::Instance();
+  int id = data->GetLevelIdByLevelNumber(level);
+  for (auto& file : data->levelFiles)
+    if (file && chatgame::FirstNumberIn(file->name()) == id) {
+      graph->SetName(file->name());
+      file = graph;
+    }
+}
+
 // The harness boots when the level is chosen: a map level starts straight in the game
 // scene (as the loading scene sends a new player), a friend chat from the map.
 class ChatLevel {
@@ -50,13 +61,7 @@ class ChatLevel {
     options.dataDir = dataDir;
     options.beforeBoot = [this, graph, level] {
       if (m_Seed) m_Seed();
-      auto* data = chatgame::DataManager::Instance();
-      int id = data->GetLevelIdByLevelNumber(level);
-      for (auto& file : data->levelFiles)
-        if (file && chatgame::FirstNumberIn(file->name()) == id) {
-          graph->SetName(file->name());
-          file = graph;
-        }
+      UseGraphForLevel(graph, level);
       chatgame::GameManager::Instance()->StarGameByLevel(level, false);
     };
     Boot(std::move(options));
