@@ -11,6 +11,9 @@
 // indicator, and offers the replies at once (the ending keeps its normal wait, so the
 // last lines are seen before the result panel covers them). The chat level's own driver
 // also keeps the player's place (chat/chat_trail.h): a chat left half-way can be resumed.
+//
+// Sections: start, pace, nodes, replies, the end (game.cpp) · a chat left half-way
+// (game_trail.cpp)
 #pragma once
 
 #include "chat/chat_resume.h"
