@@ -10,6 +10,7 @@ engine::platform::AppDescription GameAppDescription() {
   app.version = CHATGAME_VERSION;
 #endif
   app.dataFolderName = "chatgame";
+  app.galleryFolderName = "chatgame";
   app.assetsEnvironmentVariable = "CHATGAME_ASSETS";
   app.windowTitle = "聊天物语";
 #ifdef CHATGAME_DEVELOPMENT

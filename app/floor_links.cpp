@@ -3,6 +3,15 @@
 #include "base/view_manager.h"
 #include "chat/result_screen_links.h"
 #include "data/game_manager_links.h"
+#include "engine/core/game_object.h"
+#include "hub/collection_screens.h"
+#include "hub/collection_view_controller.h"
+#include "hub/main_map_links.h"
+#include "hub/main_view_controller.h"
+#include "personality/test.h"
+#include "personality/test_list_links.h"
+#include "personality/test_list_view_controller.h"
+#include "results/earned_item_links.h"
 #include "results/lose_view_controller.h"
 #include "results/result_screens.h"
 #include "results/win_view_controller.h"
@@ -21,6 +30,7 @@ void LinkFloors() {
   game.playSceneFade = [](std::function<void()> loadScene) {
     TransitionCanvas::Instance()->Play(std::move(loadScene), {}, 0.3f);
   };
+  game.loadTestFile = Test::LoadDataFileByID;
 
   // sdk → the UI: the "not ready" toast and the desktop simulator's video screen.
   AdsManagerLinks::Get().showToast = [](const std::string& text, float seconds) {
@@ -34,8 +44,20 @@ void LinkFloors() {
   results.openWinScreen = [] { return ViewManager::Open<WinViewController>() != nullptr; };
   results.openLoseScreen = [] { return ViewManager::Open<LoseViewController>() != nullptr; };
 
+  // hub ↔ personality: the map opens the test list, which hides the map while it is up.
+  MainMapLinks::Get().pushTestList = [] { ViewManager::Push<TestListViewController>(); };
+  TestListLinks::Get().showMainMap = [](bool visible) {
+    if (auto* map = ViewManager::GetViewController<MainViewController>()) map->gameObject()->SetActive(visible);
+  };
+
   // results → hub: EarnedItemLinks stays unset until the friends and collection screens
   // exist; the win screen's "去看看" then says where to find the item.
+  // The collection: from the map, and from the win screen onto the earned item's page.
+  MainMapLinks::Get().pushCollection = [] { PushCollection(); };
+  EarnedItemLinks& earned = EarnedItemLinks::Get();
+  earned.openWallpaper = [](const GameSuccessData&) -> ViewController* { return PushCollection(CollectionLayoutType::Wallpaper); };
+  earned.openAvatar = [](const GameSuccessData&) -> ViewController* { return PushCollection(CollectionLayoutType::Avatar); };
+  earned.openGroupPhoto = [](const GameSuccessData&) -> ViewController* { return PushCollection(CollectionLayoutType::Photo); };
 }
 
 }  // namespace chatgame

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/platform/gallery.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_store.h"
 #include "sdk/pelagor_simulated_backend.h"
@@ -59,7 +60,11 @@ int RunGame(int argc, char** argv) {
   BootGame(options);
   auto& engine = engine::Engine::Instance();
   if (!cl.screenshotsDir.empty()) ScreenshotRecorder::Start(cl.screenshotsDir);
-  if (cl.autoplaySeed) Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated", cl.autoplayReading);
+  if (cl.autoplaySeed) {
+    // What the bot saves is no picture of the player's: it stays in the data folder.
+    engine::gallery::SetFolder(engine::platform::PersistentDataPath() / "Pictures");
+    Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated", cl.autoplayReading);
+  }
   if (cl.exitAfterLevel > 0) {
     // Progress is stored the moment a level is won; the run ends once the player is back
     // on the map after that, so the last level is seen to its end like the others.

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/platform/gallery.h"
 #include "engine/platform/platform.h"
 #include "engine/render/display.h"
 #include "engine/render/font.h"
@@ -34,6 +35,10 @@ void BootGame(const BootOptions& options) {
 
   // Headless runs are silent: the dummy driver, unless the caller chose a driver.
   if (options.headless) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // Nobody looks at the pictures of a headless run (tests, scripted bots): its saves stay
+  // in its data folder, never in the user's own pictures.
+  engine::gallery::SetFolder(options.headless ? engine::platform::PersistentDataPath() / "Pictures"
+                                              : std::filesystem::path());
 
   engine::render::DisplayDesc display;
   display.mode = options.headless ? engine::render::DisplayMode::Headless : engine::render::DisplayMode::Window;

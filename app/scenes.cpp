@@ -13,14 +13,20 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
 #include "engine/core/scene.h"
+#include "hub/collection_screens.h"
 #include "hub/main_scene.h"
 #include "hub/map_autoplay.h"
+#include "personality/test_autoplay.h"
+#include "personality/test_list_view_controller.h"
+#include "personality/test_scene.h"
 #include "results/result_screens.h"
 #include "widgets/alert_view_controller.h"
 #include "widgets/common_screens.h"
 #include "widgets/effect_prefabs.h"
 #include "widgets/setup_view_controller.h"
 #include "widgets/transition_canvas.h"
+
+#include <utility>
 
 namespace chatgame {
 
@@ -36,10 +42,14 @@ void RegisterScenes() {
   RegisterCommonScreens();
   engine::SceneManager::Register(int(SceneType::Intro), "Loading", BuildLoadingScene);
   engine::SceneManager::Register(int(SceneType::Main), "Main", BuildMainScene);
+  AddMainSceneScreen("TestList", [](engine::RectTransform* canvas) { BuildTestListView(canvas); });
+  RegisterCollectionScreens();  // before the map's driver: the bot visits it from the map
+  // Before the map's driver: it may take the bot to the test list instead of pressing start.
+  RegisterTestAutoplay();
   RegisterMapAutoplay();
   RegisterResultScreens();
   engine::SceneManager::Register(int(SceneType::Game), "Game", BuildGameScene);
-  registerPlaceholder(SceneType::Test, "Test");
+  engine::SceneManager::Register(int(SceneType::Test), "Test", BuildTestScene);
   engine::SceneManager::Register(int(SceneType::DevScene), "DevScene", BuildDevGameScene);
   engine::SceneManager::Register(int(SceneType::DevSelectionScene), "DevSelectionScene", BuildDevSelectionScene);
   registerPlaceholder(SceneType::ShootNeedle, "ShootNeedle");

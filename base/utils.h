@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ class Utils : public Singleton<Utils> {
   // Element types: int and std::string.
   template <class T>
   static std::vector<T> GetList(std::string_view key);
+  // The same, but a stored value that is not a JSON array gives nullopt (logged), so a
+  // caller about to write the list back can keep what it could not read.
+  template <class T>
+  static std::optional<std::vector<T>> TryGetList(std::string_view key);
   template <class T>
   static void SetList(std::string_view key, const std::vector<T>& list);
   // The first run of decimal digits in the text.
@@ -74,16 +79,20 @@ class Utils : public Singleton<Utils> {
   static engine::Routine DownloadFileRoutine(engine::Component* owner, std::string url, DownloadCallback callback,
                                              std::uint64_t maxBodyBytes = 0);
   // The same for a picture, retried every 5 s; the callback gets the decoded texture.
-  static engine::Routine GetTextureRoutine(engine::Component* owner, std::string url, TextureCallback callback);
+  static engine::Routine GetTextureRoutine(engine::Component* owner, std::string url, TextureCallback callback,
+                                           engine::KeepPixels keep = engine::KeepPixels::No);
   // Loads a picture of the packaged asset folder through a queue that runs one load at a
   // time, callbacks in the order queued; the texture is named after the file without its
   // extension. A missing file, a path leaving the folder or bad bytes give an error line
   // and a null texture in turn. Loads queued in a scene that is gone are dropped (their
   // callers went with it); a load queued in the new scene restarts the queue.
-  static void EnqueueGetTextureFromStreamingAssetsFolderAsync(const std::string& path, TextureCallback callback);
+  // With KeepPixels::Yes the texture keeps its CPU copy (to resize or save it).
+  static void EnqueueGetTextureFromStreamingAssetsFolderAsync(const std::string& path, TextureCallback callback,
+                                                              engine::KeepPixels keep = engine::KeepPixels::No);
   struct QueuedTextureLoad {
     std::string path;
     TextureCallback callback;
+    engine::KeepPixels keep = engine::KeepPixels::No;
     int sceneSerial = 0;         // the scene load it was queued in
     std::weak_ptr<void> alive;   // held by the routine loading it; expires if that dies
   };
@@ -92,7 +101,8 @@ class Utils : public Singleton<Utils> {
   // A picture of the packaged asset folder as a sprite over the whole texture (pivot at the
   // centre, 100 pixels per unit), named after the file without its extension. Null (with an
   // error naming the file) when the file is missing or not a picture.
-  static std::shared_ptr<engine::Sprite> GetSpriteFromStreamingAssetsFolder(const std::string& path);
+  static std::shared_ptr<engine::Sprite> GetSpriteFromStreamingAssetsFolder(
+      const std::string& path, engine::KeepPixels keep = engine::KeepPixels::No);
 
   // ---- start-up report ----
   // Posts "version", "deviceid", "app", "platform" to "/log.php" of the web service once;

@@ -50,15 +50,20 @@ size_t utf8Length(std::string_view text, size_t i) {
 
 template <class T>
 std::vector<T> Utils::GetList(std::string_view key) {
-  auto& store = engine::Settings();
-  if (!store.HasKey(key)) return {};
-  std::string text = store.GetString(key);
-  json document = json::parse(text, nullptr, false);
   // A damaged or hand-edited value must not stop the game: it reads as empty (or keeps
   // what is readable) and stays stored as it is until the list is next written.
+  return TryGetList<T>(key).value_or(std::vector<T>());
+}
+
+template <class T>
+std::optional<std::vector<T>> Utils::TryGetList(std::string_view key) {
+  auto& store = engine::Settings();
+  if (!store.HasKey(key)) return std::vector<T>();
+  std::string text = store.GetString(key);
+  json document = json::parse(text, nullptr, false);
   if (document.is_discarded() || !document.is_array()) {
     engine::log::Error("Stored list \"{}\" is not a JSON array: '{}'; it reads as an empty list", key, text);
-    return {};
+    return std::nullopt;
   }
   std::vector<T> list;
   list.reserve(document.size());
@@ -83,6 +88,8 @@ void Utils::SetList(std::string_view key, const std::vector<T>& list) {
 }
 
 template std::vector<int> Utils::GetList<int>(std::string_view);
+template std::optional<std::vector<int>> Utils::TryGetList<int>(std::string_view);
+template std::optional<std::vector<std::string>> Utils::TryGetList<std::string>(std::string_view);
 template std::vector<std::string> Utils::GetList<std::string>(std::string_view);
 template void Utils::SetList<int>(std::string_view, const std::vector<int>&);
 template void Utils::SetList<std::string>(std::string_view, const std::vector<std::string>&);

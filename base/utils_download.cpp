@@ -138,7 +138,7 @@ void startQueueHead() {
     return;
   }
   std::string url = engine::platform::IsAndroid() ? file->generic_string() : fileUrl(*file);
-  utils->StartRoutine(Utils::GetTextureRoutine(utils, std::move(url), std::move(onLoaded)));
+  utils->StartRoutine(Utils::GetTextureRoutine(utils, std::move(url), std::move(onLoaded), head.keep));
 }
 
 }  // namespace
@@ -166,7 +166,8 @@ engine::Routine Utils::DownloadFileRoutine(engine::Component* owner, std::string
   if (callback) callback(*request);
 }
 
-engine::Routine Utils::GetTextureRoutine(engine::Component* owner, std::string url, TextureCallback callback) {
+engine::Routine Utils::GetTextureRoutine(engine::Component* owner, std::string url, TextureCallback callback,
+                                         engine::KeepPixels keep) {
   engine::Ref<engine::Component> keeper(owner);
   engine::log::Info("#W# Start get texture at: " + url);
   std::unique_ptr<engine::WebRequest> request = engine::WebRequest::GetTexture(url);
@@ -179,28 +180,30 @@ engine::Routine Utils::GetTextureRoutine(engine::Component* owner, std::string u
     engine::log::Error("Get texture failed: " + failure + ", retry in 5 secs.");
     co_await engine::WaitForSecondsRealtime(kTextureRetrySeconds);
     if (engine::Component* runner = keeper.get())
-      runner->StartRoutine(GetTextureRoutine(runner, std::move(url), std::move(callback)));
+      runner->StartRoutine(GetTextureRoutine(runner, std::move(url), std::move(callback), keep));
     co_return;
   }
   engine::log::Info("#W# Get texture finished: " + url);
   // Bytes that are not a picture will not become one on a retry: the caller gets null.
-  auto texture = engine::Texture::FromBytes(request->bytes(), stemOf(url), engine::KeepPixels::No, url);
+  auto texture = engine::Texture::FromBytes(request->bytes(), stemOf(url), keep, url);
   if (!texture) engine::log::Error("Get texture failed: {} is not a picture", url);
   if (callback) callback(std::move(texture));
 }
 
-void Utils::EnqueueGetTextureFromStreamingAssetsFolderAsync(const std::string& path, TextureCallback callback) {
+void Utils::EnqueueGetTextureFromStreamingAssetsFolderAsync(const std::string& path, TextureCallback callback,
+                                                              engine::KeepPixels keep) {
   recoverQueue();
-  m_GetTexturesQueue.push_back({path, std::move(callback), engine::SceneManager::loadSerial(), {}});
+  m_GetTexturesQueue.push_back({path, std::move(callback), keep, engine::SceneManager::loadSerial(), {}});
   if (m_GetTexturesQueue.size() == 1) startQueueHead();
 }
 
-std::shared_ptr<engine::Sprite> Utils::GetSpriteFromStreamingAssetsFolder(const std::string& path) {
+std::shared_ptr<engine::Sprite> Utils::GetSpriteFromStreamingAssetsFolder(const std::string& path,
+                                                                          engine::KeepPixels keep) {
   engine::log::Info("#W# Load texture from streaming assets folder: " + path);
   auto bytes = engine::assets::ReadStreamingAsset(path);
   if (!bytes) return nullptr;
   std::string name = stemOf(path);
-  auto texture = engine::Texture::FromBytes(*bytes, name, engine::KeepPixels::No, path);
+  auto texture = engine::Texture::FromBytes(*bytes, name, keep, path);
   if (!texture) return nullptr;
   auto sprite = engine::Sprite::Create(texture, {}, {0.5f, 0.5f}, 100);
   sprite->SetName(name);

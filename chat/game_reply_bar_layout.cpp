@@ -22,10 +22,17 @@ constexpr float kSpacing = style::kSpace3;
 constexpr float kWideWidth = style::kCanvasWidth - 2 * kBarPadding;
 constexpr float kHalfWidth = (kWideWidth - kSpacing) / 2;
 
-// One reply button: the button itself (laid out by its group), and its visual, the one
-// child that pops in and bobs.
-engine::GameObject* replyButton(engine::Transform* group, const std::string& name, float height,
-                                GameViewController& view, int index) {
+engine::RectTransform* groupNode(engine::Transform* bar, const char* name, GameViewController& view, GameBtnGroupType type) {
+  auto* group = kit::Node(bar, name);
+  view.btnGroupDatas.push_back({type, group->gameObject()});
+  return group;
+}
+
+}  // namespace
+
+engine::GameObject* AddReplyButton(engine::Transform* group, const std::string& name, float normalHeight,
+                                   GameViewController& view, int index) {
+  const float height = ReadingSettings::Scaled(normalHeight);
   auto* root = kit::Node(group, name);
   root->SetSizeDelta({kHalfWidth, height});
   auto* element = root->gameObject()->AddComponent<engine::LayoutElement>();
@@ -67,14 +74,6 @@ engine::GameObject* replyButton(engine::Transform* group, const std::string& nam
   view.allBtns.emplace_back(root->gameObject());
   return root->gameObject();
 }
-
-engine::RectTransform* groupNode(engine::Transform* bar, const char* name, GameViewController& view, GameBtnGroupType type) {
-  auto* group = kit::Node(bar, name);
-  view.btnGroupDatas.push_back({type, group->gameObject()});
-  return group;
-}
-
-}  // namespace
 
 engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewController& view) {
   auto* bar = kit::Node(screen, "Bottom");
@@ -119,24 +118,22 @@ engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewCont
   stackedLayout->SetSpacing(kSpacing);
   stackedLayout->SetChildControlSize(true, true);
   stackedLayout->SetChildForceExpand(true, false);
-  const float height = ReadingSettings::Scaled(140.0f);
-  const float cellHeight = ReadingSettings::Scaled(150.0f);
-  for (int i = 0; i < 3; ++i) replyButton(stacked, "DefaultBtn" + std::string(1, char('A' + i)), height, view, i);
+  for (int i = 0; i < 3; ++i) AddReplyButton(stacked, "DefaultBtn" + std::string(1, char('A' + i)), 140, view, i);
 
   auto* grid = groupNode(bar, "ReplyMatrix", view, GameBtnGroupType::Matrix);
   auto* gridLayout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
-  gridLayout->SetCellSize({kHalfWidth, cellHeight});
+  gridLayout->SetCellSize({kHalfWidth, ReadingSettings::Scaled(150.0f)});
   gridLayout->SetSpacing({kSpacing, kSpacing});
   gridLayout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   gridLayout->SetConstraintCount(2);
-  for (int i = 0; i < 4; ++i) replyButton(grid, "MatrixBtn" + std::string(1, char('A' + i)), cellHeight, view, i);
+  for (int i = 0; i < 4; ++i) AddReplyButton(grid, "MatrixBtn" + std::string(1, char('A' + i)), 150, view, i);
 
   auto* row = groupNode(bar, "ReplyRow", view, GameBtnGroupType::Row);
   auto* rowLayout = row->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   rowLayout->SetSpacing(kSpacing);
   rowLayout->SetChildControlSize(true, true);
   rowLayout->SetChildForceExpand(true, false);
-  for (int i = 0; i < 2; ++i) replyButton(row, "RowBtn" + std::string(1, char('A' + i)), height, view, i);
+  for (int i = 0; i < 2; ++i) AddReplyButton(row, "RowBtn" + std::string(1, char('A' + i)), 140, view, i);
 
   return bar;
 }

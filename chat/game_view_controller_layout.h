@@ -30,6 +30,13 @@ void BuildResumePrompt(engine::RectTransform* screen, GameViewController& view);
 // The bottom bar with the idle input row and the three reply groups (game_reply_bar_layout.cpp).
 engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewController& view);
 
+// One reply button in `group` (which lays it out), `normalHeight` tall at the normal text
+// size (taller at the large one), answering to reply slot `index` (0 to 3, buttons A to D):
+// the button itself and its visual, the one child that pops in and bobs. BuildReplyBar
+// makes the chat's; the test screen adds a fourth answer.
+engine::GameObject* AddReplyButton(engine::Transform* group, const std::string& name, float normalHeight,
+                                   GameViewController& view, int index);
+
 // A label in the chat's type: the kit's text with single line spacing, so lines are
 // 1.35 × the size apart as the style asks (the kit's own label spaces them 1.35² apart).
 engine::Text* ChatText(engine::RectTransform* rect, std::string_view text, int size, engine::Color color,

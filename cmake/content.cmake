@@ -39,4 +39,18 @@ if(TARGET chatgame-script)
   list(APPEND CONTENT_OUTPUTS ${CMAKE_BINARY_DIR}/assets.levels.stamp)
 endif()
 
+# Personality tests: assets/Tests/<id>.json is the source; chatgame-test-compile writes
+# Resources/TestDatas/<id>.json with a result for every answer path (any error fails the
+# build) and prints each test's paths, run lengths and conclusions.
+if(TARGET chatgame-test-compile)
+  file(GLOB TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/Tests/*.json)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/assets.tests.stamp
+    COMMAND chatgame-test-compile --summary --out-dir ${CHATGAME_ASSETS_DIR}/Resources/TestDatas ${TEST_SOURCES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/assets.tests.stamp
+    DEPENDS chatgame-test-compile ${TEST_SOURCES} ${CMAKE_BINARY_DIR}/assets.copied.stamp
+    COMMENT "Compiling personality tests into their data files")
+  list(APPEND CONTENT_OUTPUTS ${CMAKE_BINARY_DIR}/assets.tests.stamp)
+endif()
+
 add_custom_target(chatgame_content ALL DEPENDS ${CONTENT_OUTPUTS})

@@ -200,13 +200,7 @@ struct Checker {
              fmt::format("the check-in needs {} days of rewards, not {}", kCheckInDays, content.dailyRewardDatas.size()));
   }
 
-  void Tests() const {
-    for (size_t i = 0; i < testTable.size(); ++i) {
-      std::string id = field(testTable[i], "ID");
-      if (!assets.HasResource("TestDatas/" + id))
-        Report(testFile, fmt::format("[{}]", i), fmt::format("test '{}' has no file Resources/TestDatas/{}", id, id));
-    }
-  }
+  void Tests() const { CheckTests(testTable, testFile, assets, sink); }
 
   void Sounds() const {
     for (const char* name : kSoundNames)

@@ -6,6 +6,9 @@
 #include "data/content_issue.h"
 #include "data/shipped_assets.h"
 #include "data/state_graph.h"
+#include "data/text_asset.h"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <vector>
@@ -25,5 +28,14 @@ ContentCheckReport CheckContent(const std::filesystem::path& assetsRoot);
 // and leading somewhere; every reachable node able to reach a 结算 node; no 对错题 on
 // the way; every picture message naming a picture that exists.
 void CheckGraph(const StateGraph& graph, const ShippedAssets& assets, const ContentIssueSink& sink);
+
+// The test table's rows and the file of each (content_validator_tests.cpp); a file under
+// Resources/TestDatas that no row lists is reported too.
+void CheckTests(const nlohmann::json& testTable, const std::string& tableFile, const ShippedAssets& assets,
+                const ContentIssueSink& sink);
+// One test file: every answer path answerable (1 to 4 options a question, every qid a
+// question, no loop) and concluded (a result keyed by the path's digest, a conclusion for
+// its cid); each problem names the file and the question or the path.
+void CheckTestFile(const TextAsset& asset, const ContentIssueSink& sink);
 
 }  // namespace chatgame

@@ -5,6 +5,7 @@
 #include "data/check_in_time.h"
 #include "data/data_manager.h"
 #include "data/game_manager_links.h"
+#include "data/stored_list.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/settings_store.h"
@@ -90,10 +91,15 @@ void GameManager::SpendCoin(int value) {
 // ---- collections and friends ----
 
 bool GameManager::UnlockSkin(const char* key, int id) {
-  std::vector<int> owned = Utils::GetList<int>(key);
-  if (std::find(owned.begin(), owned.end(), id) != owned.end()) return false;
-  owned.push_back(id);
-  Utils::SetList(key, owned);
+  stored_list::AddResult added = stored_list::AddOnce(key, id);
+  if (added == stored_list::AddResult::Unreadable) {
+    // Item 0 is owned whatever the list says: a start must not write a damaged list over.
+    if (id == 0) return false;
+    stored_list::SetAside(key);
+    stored_list::AddOnce(key, 0);
+    added = stored_list::AddOnce(key, id);
+  }
+  if (added != stored_list::AddResult::Added) return false;
   size_t count = Utils::GetList<int>(kWallpapers).size() + Utils::GetList<int>(kAvatars).size();
   SendAnalyticsEvent("skin_unlock", {{"skin", std::to_string(count)}});
   return true;

@@ -59,6 +59,7 @@ void GameManager::PlayTest(const std::string& Id, bool isFirstTimePlay) {
   prevGameType = GameplayType::Test;
   m_CurrentLevelData.reset();
   PendingTestLaunch() = TestLaunchRequest{Id, isFirstTimePlay};
+  if (auto& load = GameManagerLinks::Get().loadTestFile) load(Id, isFirstTimePlay);
   TransitionTo(int(SceneType::Test));
 }
 

@@ -4,6 +4,7 @@
 #include "data/analytics_events.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "data/stored_list.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
@@ -60,11 +61,7 @@ void GameManager::UnlockFriendByID(int id) {
 }
 
 bool GameManager::TryUnlockNewPhoto(const std::string& name) {
-  std::vector<std::string> photos = Utils::GetList<std::string>(kPhotos);
-  if (std::find(photos.begin(), photos.end(), name) != photos.end()) return false;
-  photos.push_back(name);
-  Utils::SetList(kPhotos, photos);
-  return true;
+  return stored_list::AddOnceSettingAside(kPhotos, name) == stored_list::AddResult::Added;
 }
 
 void GameManager::UnlockNewLevel() {
@@ -140,9 +137,7 @@ WinRulesResult GameManager::RunWinRules() {
   std::string photo = data->GetPhotoNameByLevelNumber(level.level);
   if (!photo.empty() && TryUnlockNewPhoto(photo)) {
     result.gameSuccessData = GameSuccessData{0, UnlockingItemType::Photo, 0, photo};
-    std::vector<std::string> fresh = Utils::GetList<std::string>(kNewPhotos);
-    fresh.push_back(photo);
-    Utils::SetList(kNewPhotos, fresh);
+    stored_list::AddOnceSettingAside(kNewPhotos, photo);
   }
   result.newestLevelWon = true;
   return result;

@@ -8,25 +8,34 @@
 #include "widgets/setup_view_controller.h"
 #include "widgets/ui_kit.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace chatgame {
 
 namespace {
 
-std::vector<MainSceneScreenBuilder>& screenBuilders() {
-  static std::vector<MainSceneScreenBuilder> builders;
+std::vector<std::pair<std::string, MainSceneScreenBuilder>>& screenBuilders() {
+  static std::vector<std::pair<std::string, MainSceneScreenBuilder>> builders;
   return builders;
 }
 
 }  // namespace
 
-void AddMainSceneScreen(MainSceneScreenBuilder builder) { screenBuilders().push_back(std::move(builder)); }
+void AddMainSceneScreen(const std::string& name, MainSceneScreenBuilder builder) {
+  for (auto& [known, existing] : screenBuilders())
+    if (known == name) {
+      existing = std::move(builder);
+      return;
+    }
+  screenBuilders().emplace_back(name, std::move(builder));
+}
 
 void BuildMainScene(engine::Scene&) {
   auto* canvas = kit::CreateSceneCanvas();
   BuildMainViewController(canvas);
-  for (auto& build : screenBuilders())
+  for (auto& [name, build] : screenBuilders())
     if (build) build(canvas);
   BuildChatReplayView(canvas);  // over the map and the friends screen
   BuildSetupView(canvas);

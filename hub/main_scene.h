@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class RectTransform;
@@ -16,8 +17,10 @@ namespace chatgame {
 
 using MainSceneScreenBuilder = std::function<void(engine::RectTransform* canvas)>;
 
-// Builders run in the order they were added, after the map, each under the scene's canvas.
-void AddMainSceneScreen(MainSceneScreenBuilder builder);
+// Builders run in the order they were first added, after the map, each under the scene's
+// canvas. A builder is known by its name, so registering again (a test run boots the game
+// many times) replaces it instead of building the screen twice.
+void AddMainSceneScreen(const std::string& name, MainSceneScreenBuilder builder);
 void BuildMainScene(engine::Scene& scene);
 
 // Shows the map as the bottom screen of the view stack when the scene starts.

@@ -17,6 +17,7 @@ struct AppDescription {
   std::string packageId = "org.example.app";
   std::string version = "0.0.0";
   std::string dataFolderName;             // under the user's data folder; empty: `name`
+  std::string galleryFolderName;          // saved pictures, under the user's pictures folder; empty: `name`
   std::string assetsEnvironmentVariable;  // a variable that overrides the assets root; empty: none
   std::string windowTitle;                // empty: `name`
   bool development = false;               // a development build (extra actions for developers)

@@ -7,6 +7,8 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -197,6 +199,68 @@ TEST(ContentValidator, TheCommandPrintsEachProblemAndFailsOnAny) {
   tree.Remove("Resources/Audio/Cheers.wav");
   EXPECT_EQ(run(status), "Resources/Audio:Cheers: sound file (.wav, .ogg or .mp3) does not exist\n");
   EXPECT_EQ(status, 1);
+}
+
+// The fixture's test1: question 1 (A → question 2, B ends), question 2 (A, B end); its
+// three paths A:1;A:1, A:1;B:2 and B:2 each have a result.
+TEST(ContentValidator, EveryAnswerPathOfATestIsWalkedAndMustEndInAConclusion) {
+  const std::string test = "Resources/TestDatas/test1.json";
+  const std::string table = "Resources/Data/test_data.json";
+  auto option = [](json& t, int question, int index) -> json& { return t["questions"][question]["options"][index]; };
+  struct Case {
+    const char* rule;
+    std::function<void(ContentTree&)> breakIt;
+    std::string expected;
+  } cases[] = {
+      {"each path has a result", [&](ContentTree& t) { t.Edit(test, [](json& d) { d["results"].erase(1); }); },
+       test + ":path A:1;B:2: no result has this path's key 7DD41DC9382867FDFB33D95C43152F29"},
+      {"keys are upper case",
+       [&](ContentTree& t) {
+         t.Edit(test, [](json& d) {
+           std::string key = d["results"][2]["key"];
+           std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+           d["results"][2]["key"] = key;
+         });
+       },
+       test + ":path B:2: no result has this path's key B30BE997C4A04C0809C25DB6D0A0D3DC (one has it in lower case, "
+              "which never matches)"},
+      {"results name a conclusion", [&](ContentTree& t) { t.Edit(test, [](json& d) { d["conclusions"].erase("dog"); }); },
+       test + ":path A:1;B:2: its result names conclusion \"dog\", which does not exist"},
+      {"conclusions have a title", [&](ContentTree& t) { t.Edit(test, [](json& d) { d["conclusions"]["cat"]["result"] = ""; }); },
+       test + ":conclusion cat: has no title (\"result\")"},
+      {"qids name a question", [&](ContentTree& t) { t.Edit(test, [&](json& d) { option(d, 0, 0)["qid"] = "7"; }); },
+       test + ":question 1: option A (\"出门玩\") leads to question \"7\", which does not exist (after A:1)"},
+      {"at most 4 options",
+       [&](ContentTree& t) {
+         t.Edit(test, [&](json& d) {
+           for (int i = 0; i < 3; ++i) d["questions"][1]["options"].push_back(option(d, 1, 0));
+         });
+       },
+       test + ":question 2: has 5 options; the screen has room for 4 (after A:1)"},
+      {"a question has options", [&](ContentTree& t) { t.Edit(test, [](json& d) { d["questions"][1]["options"] = json::array(); }); },
+       test + ":question 2: has no options to answer with (after A:1)"},
+      {"tests end", [&](ContentTree& t) { t.Edit(test, [&](json& d) { option(d, 1, 1)["qid"] = "1"; }); },
+       test + ":question 1: the answers lead back to question 1: the test never ends (after A:1;B:2)"},
+      {"a test has questions", [&](ContentTree& t) { t.Edit(test, [](json& d) { d["questions"] = json::array(); }); },
+       test + ": has no questions"},
+      {"every question is asked", [&](ContentTree& t) { t.Edit(test, [&](json& d) { option(d, 0, 0)["qid"] = "0"; }); },
+       test + ":question 2: no answer leads to this question"},
+      {"a test file is an object", [&](ContentTree& t) { t.Write(test, "[1, 2]"); },
+       test + ": is not a JSON object of \"conclusions\", \"results\" and \"questions\""},
+      {"every row has a file", [&](ContentTree& t) { t.Remove(test); },
+       table + ":[0] test1: test 'test1' has no file Resources/TestDatas/test1"},
+      {"every file has a row", [&](ContentTree& t) { t.Write("Resources/TestDatas/test9.json", "{}"); },
+       "Resources/TestDatas/test9.json: no row of " + table + " lists this test, so it is never offered"},
+      {"prices are 0 or 1", [&](ContentTree& t) { t.Edit(table, [](json& d) { d[0]["VideoUnlock"] = "2"; }); },
+       table + ":[0] test1: \"VideoUnlock\" is \"2\", not \"0\" or \"1\""},
+  };
+  for (const Case& c : cases) {
+    ContentTree tree;
+    c.breakIt(tree);
+    std::vector<std::string> problems = tree.Problems();
+    EXPECT_NE(std::find(problems.begin(), problems.end(), c.expected), problems.end())
+        << c.rule << "\nexpected: " << c.expected << "\ngot:\n" << joined(problems);
+  }
 }
 
 // The content the game ships. Needs the real content and the generated files in the

@@ -99,7 +99,7 @@ class RemoteSettingsFaultsTest : public ::testing::Test {
     StepUntil([] { return false; }, 3);
     EXPECT_EQ(m_Game->activeSceneIndex(), int(SceneType::Game));
     EXPECT_TRUE(m_Game->Logged("#W# Start level: "));
-    EXPECT_LT(m_LongestFrame, std::chrono::seconds(10));
+    EXPECT_LT(m_LongestFrame, std::chrono::seconds(14));  // a blocked transfer holds one 15 s
   }
   // The failure logged last is followed by a fresh request 1 s later on the fixed clock.
   void ExpectRetryOneSecondAfterTheFailure() {

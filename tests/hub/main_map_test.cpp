@@ -159,9 +159,12 @@ TEST_F(MapTest, ProgressFourteenOpensOnTheSecondPageWithTheCollectionButtonOnThe
   // The faded button takes no touch; the shown one answers.
   game.ClearLog();
   ui.Tap("CollectionBtnRight");
-  EXPECT_FALSE(game.Logged("collection"));
+  game.StepSeconds(0.5);
+  EXPECT_FALSE(game.Logged("Push: CollectionViewController"));
   ui.Tap("CollectionBtnLeft");
-  EXPECT_TRUE(game.Logged("no collection screen"));
+  game.StepSeconds(0.5);
+  EXPECT_TRUE(game.Logged("Push: CollectionViewController"));
+  EXPECT_TRUE(game.IsActive("UICanvas/CollectionView"));
 }
 
 // Swipes are real drags through the input, measured from where the finger went down.
@@ -304,10 +307,13 @@ TEST_F(MapTest, SettingsSendsItsEventAndTheBotPressesStartOnceTheMapHasSettled) 
   ASSERT_TRUE(ui.Tap("SetupBtn"));
   EXPECT_TRUE(game.Logged("click_setting"));
   EXPECT_TRUE(game.IsActive("SetupView"));  // the bot closes it before it looks at the map
+  // The test list's visit (a whole test) is another case's; here the bot goes from the map.
+  Autoplay::Register("tests", [](Autoplay::Context&) {});
   Autoplay::Start(0, true);
   game.Step(5);
   EXPECT_EQ(game.activeSceneIndex(), 1);  // still settling
-  bool started = game.StepUntil([&] { return game.activeSceneIndex() == 2; }, 4);
+  // (It looks into the collection once a run first.)
+  bool started = game.StepUntil([&] { return game.activeSceneIndex() == 2; }, 30);
   Autoplay::Stop();
   ASSERT_TRUE(started);
   EXPECT_EQ(GameManager::Instance()->CurrentLevelData()->level, 3);

@@ -8,11 +8,12 @@
 
 namespace testing_support {
 
-// Steps the engine one frame at a time.
-bool StepRealUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
+// Steps the engine one frame at a time until `done`, or until `limit` of wall time (generous:
+// it only bounds a failing case, and sanitizer builds on a busy machine are slow).
+bool StepRealUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30));
 // The same with the caller's own step (a harness that counts its frames, say).
 bool StepRealUntil(const std::function<void()>& step, const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(10));
+                   std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 // Steps frames keeping the fixed clock level with the wall clock (each frame waits until
 // wall time has caught up with game time), for tests where an outside party answers after
