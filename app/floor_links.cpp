@@ -6,11 +6,14 @@
 #include "engine/core/game_object.h"
 #include "hub/collection_screens.h"
 #include "hub/collection_view_controller.h"
+#include "hub/friend_view_controller.h"
 #include "hub/main_map_links.h"
+#include "hub/main_scene.h"
 #include "hub/main_view_controller.h"
 #include "personality/test.h"
 #include "personality/test_list_links.h"
 #include "personality/test_list_view_controller.h"
+#include "results/daily_view_controller.h"
 #include "results/earned_item_links.h"
 #include "results/lose_view_controller.h"
 #include "results/result_screens.h"
@@ -50,14 +53,23 @@ void LinkFloors() {
     if (auto* map = ViewManager::GetViewController<MainViewController>()) map->gameObject()->SetActive(visible);
   };
 
-  // results → hub: EarnedItemLinks stays unset until the friends and collection screens
-  // exist; the win screen's "去看看" then says where to find the item.
   // The collection: from the map, and from the win screen onto the earned item's page.
   MainMapLinks::Get().pushCollection = [] { PushCollection(); };
   EarnedItemLinks& earned = EarnedItemLinks::Get();
   earned.openWallpaper = [](const GameSuccessData&) -> ViewController* { return PushCollection(CollectionLayoutType::Wallpaper); };
   earned.openAvatar = [](const GameSuccessData&) -> ViewController* { return PushCollection(CollectionLayoutType::Avatar); };
   earned.openGroupPhoto = [](const GameSuccessData&) -> ViewController* { return PushCollection(CollectionLayoutType::Photo); };
+
+  // The friends screen from the win screen's "去看看" on a friend, over the win screen (the
+  // game scene builds it on first use).
+  earned.openFriend = [](const GameSuccessData&) -> ViewController* { return FriendViewController::PushInThisScene(); };
+
+  // hub → results: the check-in panel lives in the main scene, over the map.
+  AddMainSceneScreen("DailyView", [](engine::RectTransform* canvas) { BuildDailyView(canvas); });
+  MainMapLinks::Get().pushDailyCheckIn = [] {
+    auto* panel = ViewManager::GetViewController<DailyViewController>();
+    if (panel && !panel->gameObject()->activeSelf()) ViewManager::Push<DailyViewController>();  // never twice over
+  };
 }
 
 }  // namespace chatgame

@@ -2,6 +2,8 @@
 
 #include "app/app_description.h"
 #include "app/command_line.h"
+#include "app/data_folder_claim.h"
+#include "app/exit_after_level.h"
 #include "app/game_boot.h"
 #include "base/autoplay.h"
 #include "base/scene_type.h"
@@ -11,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/gallery.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/storage/settings_store.h"
 #include "sdk/pelagor_simulated_backend.h"
 
@@ -26,7 +29,13 @@ namespace {
 int printSettings(const CommandLine& cl) {
   if (!cl.dataDir.empty()) engine::platform::SetPersistentDataPath(cl.dataDir);
   engine::log::SetConsoleEnabled(false);
-  auto store = engine::SettingsStore::Open(engine::platform::PersistentDataPath() / "settings.db");
+  std::filesystem::path folder = engine::platform::PersistentDataPath();
+  if (folder.empty()) {
+    std::cerr << "chatgame: no data folder: neither XDG_DATA_HOME nor HOME is set; use --data-dir DIR\n";
+    return kExitNoDataFolder;
+  }
+  // Reading beside a running game is fine: the store is SQLite in WAL mode.
+  auto store = engine::SettingsStore::Open(folder / "settings.db");
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (auto& entry : store->All())
     std::visit([&](auto& v) { out[entry.key] = v; }, entry.value);
@@ -50,7 +59,13 @@ int RunGame(int argc, char** argv) {
   }
   if (cl.printSettings) return printSettings(cl);
 
-  PelagorSimulatedBackend::InstallForAdsOption(cl.ads);  // before the SDK starts in BootGame
+  DataFolderClaim claim = ClaimDataFolder(cl.dataDir, !cl.headless);
+  if (claim.exitCode != 0) return claim.exitCode;
+
+  // From here on a polite signal ends the run at the end of a frame (before the display
+  // opens, so SDL never takes the signals over).
+  engine::platform::InstallQuitSignalHandlers();
+  bool adsSimulated = PelagorSimulatedBackend::InstallForAdsOption(cl.ads);  // before the SDK starts in BootGame
   BootOptions options;
   options.headless = cl.headless;
   options.fixedClock = cl.headless;
@@ -59,21 +74,19 @@ int RunGame(int argc, char** argv) {
   options.startScene = cl.startScene;
   BootGame(options);
   auto& engine = engine::Engine::Instance();
+  engine.AddSystem(engine::FramePhase::PlatformEvents, "quit-signals", [] {
+    int sig = engine::platform::PendingQuitSignal();
+    if (sig == 0 || engine::Engine::Instance().quitRequested()) return;
+    engine::log::Info("Quit requested by signal {}: the run ends with this frame", sig);
+    engine::Engine::Instance().RequestQuit(128 + sig);  // the shell's usual code: 130, 143
+  });
   if (!cl.screenshotsDir.empty()) ScreenshotRecorder::Start(cl.screenshotsDir);
   if (cl.autoplaySeed) {
     // What the bot saves is no picture of the player's: it stays in the data folder.
     engine::gallery::SetFolder(engine::platform::PersistentDataPath() / "Pictures");
-    Autoplay::Start(*cl.autoplaySeed, cl.ads == "simulated", cl.autoplayReading);
+    Autoplay::Start(*cl.autoplaySeed, adsSimulated, cl.autoplayReading);
   }
-  if (cl.exitAfterLevel > 0) {
-    // Progress is stored the moment a level is won; the run ends once the player is back
-    // on the map after that, so the last level is seen to its end like the others.
-    int last = cl.exitAfterLevel;
-    engine.AddSystem(engine::FramePhase::EndOfFrame, "exit-after-level", [last] {
-      bool onMap = engine::SceneManager::GetActiveScene().buildIndex() == int(SceneType::Main);
-      if (onMap && engine::Settings().GetInt("CurrentProgress") > last) engine::Engine::Instance().RequestQuit(0);
-    });
-  }
+  if (cl.exitAfterLevel > 0) InstallExitAfterLevel(cl.exitAfterLevel);
   engine.Run(cl.frames);
   int code = engine.exitCode();
   ShutdownGame();

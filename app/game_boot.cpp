@@ -4,6 +4,7 @@
 #include "app/floor_links.h"
 #include "app/main_behaviour.h"
 #include "app/scenes.h"
+#include "base/back_key.h"
 #include "base/log_file_writer.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -20,6 +21,7 @@
 namespace chatgame {
 
 void RegisterGame() {
+  back_key::Install();
   LinkFloors();
   RegisterScenes();
   RegisterPrefabs();
@@ -30,7 +32,10 @@ void BootGame(const BootOptions& options) {
   RegisterGame();
   if (!options.dataDir.empty()) engine::platform::SetPersistentDataPath(options.dataDir);
   if (!options.assetsDir.empty()) engine::assets::SetRoot(options.assetsDir);
-  engine::SetSettings(engine::SettingsStore::Open(engine::platform::PersistentDataPath() / "settings.db"));
+  std::filesystem::path folder = engine::platform::PersistentDataPath();
+  // No folder at all (logged): memory rather than a store in whatever folder this started in.
+  engine::SetSettings(folder.empty() ? engine::SettingsStore::OpenInMemory()
+                                     : engine::SettingsStore::Open(folder / "settings.db"));
   LogFileWriter::StartIfEnabled();
 
   // Headless runs are silent: the dummy driver, unless the caller chose a driver.

@@ -1,5 +1,5 @@
 // Every scene of the build by its SceneType number, and every object template by path.
-// Scenes whose screens do not exist yet are empty placeholders named after the scene.
+// A mini-game whose game does not exist yet has a stand-in that leads back to the map.
 #include "app/scenes.h"
 
 #include "app/loading.h"
@@ -16,6 +16,7 @@
 #include "hub/collection_screens.h"
 #include "hub/main_scene.h"
 #include "hub/map_autoplay.h"
+#include "minigames/mini_game_scenes.h"
 #include "personality/test_autoplay.h"
 #include "personality/test_list_view_controller.h"
 #include "personality/test_scene.h"
@@ -29,14 +30,6 @@
 #include <utility>
 
 namespace chatgame {
-
-namespace {
-
-void registerPlaceholder(SceneType type, const char* name) {
-  engine::SceneManager::Register(int(type), name, [name](engine::Scene&) { engine::GameObject::Create(name); });
-}
-
-}  // namespace
 
 void RegisterScenes() {
   RegisterCommonScreens();
@@ -52,11 +45,7 @@ void RegisterScenes() {
   engine::SceneManager::Register(int(SceneType::Test), "Test", BuildTestScene);
   engine::SceneManager::Register(int(SceneType::DevScene), "DevScene", BuildDevGameScene);
   engine::SceneManager::Register(int(SceneType::DevSelectionScene), "DevSelectionScene", BuildDevSelectionScene);
-  registerPlaceholder(SceneType::ShootNeedle, "ShootNeedle");
-  registerPlaceholder(SceneType::WipeGame, "WipeGame");
-  registerPlaceholder(SceneType::PhysicsGame, "PhysicsGame");
-  engine::SceneManager::Register(kLineDrawingScene, "LineGame", [](engine::Scene&) { engine::GameObject::Create("LineGame"); });
-  engine::SceneManager::Register(kRedDotScene, "RedDotGame", [](engine::Scene&) { engine::GameObject::Create("RedDotGame"); });
+  RegisterMiniGameScenes();  // 6 to 10 and the stand-in
   RegisterSetupAutoplay();
   RegisterChatAutoplay();
 }

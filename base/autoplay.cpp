@@ -64,7 +64,7 @@ void Autoplay::Context::MarkDone(const std::string& step) {
 }
 
 bool Autoplay::Context::busy() const {
-  return m_PressFramesLeft > 0 || engine::Time::timeAsDouble() < m_ThinkUntil;
+  return m_Dragging || m_PressFramesLeft > 0 || engine::Time::timeAsDouble() < m_ThinkUntil;
 }
 
 bool Autoplay::Context::Tap(engine::RectTransform* target) {
@@ -79,19 +79,44 @@ bool Autoplay::Context::Tap(engine::RectTransform* target) {
   return true;
 }
 
+bool Autoplay::Context::TapAt(engine::Vec2 at) {
+  if (busy()) return false;
+  engine::log::Info("Autoplay: tap at ({:.0f}, {:.0f})", at.x, at.y);
+  engine::Input::PointerDown(at);
+  engine::Input::PointerUp(at);
+  m_PressFramesLeft = 2;
+  m_PressAt = at;
+  m_ThinkUntil = engine::Time::timeAsDouble() + kThinkSeconds;
+  return true;
+}
+
 bool Autoplay::Context::Tap(engine::GameObject* target) {
   return target ? Tap(dynamic_cast<engine::RectTransform*>(target->transform())) : false;
 }
 
-bool Autoplay::Context::Drag(engine::Vec2 from, engine::Vec2 to) {
+bool Autoplay::Context::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
   if (busy()) return false;
+  engine::log::Info("Autoplay: drag from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", from.x, from.y, to.x, to.y);
   engine::Input::PointerDown(from);
-  constexpr int kSteps = 8;
-  for (int i = 1; i <= kSteps; ++i) engine::Input::PointerMove(engine::Vec2::Lerp(from, to, float(i) / kSteps));
-  engine::Input::PointerUp(to);
+  // The input takes every queued move at once, so the finger moves a step a frame from here.
+  frames = frames < 1 ? 1 : frames;
+  m_DragPath.clear();
+  for (int i = 1; i <= frames; ++i) m_DragPath.push_back(engine::Vec2::Lerp(from, to, float(i) / float(frames)));
+  m_DragStep = 0;
+  m_Dragging = true;
+  m_PressAt = from;
+  return true;
+}
+
+void Autoplay::Context::FeedDrag() {
+  if (m_DragStep < m_DragPath.size()) {
+    engine::Input::PointerMove(m_DragPath[m_DragStep++]);
+    return;
+  }
+  engine::Input::PointerUp(m_DragPath.back());
+  m_Dragging = false;
   m_PressFramesLeft = 2;
   m_ThinkUntil = engine::Time::timeAsDouble() + kThinkSeconds;
-  return true;
 }
 
 void Autoplay::Register(std::string name, Driver driver) {
@@ -105,7 +130,9 @@ void Autoplay::Register(std::string name, Driver driver) {
 
 void Autoplay::Start(unsigned seed, bool adsSimulated, bool readingTour) {
   State& s = state();
+  static int runs = 0;
   s.context = Context{};
+  s.context.m_Run = ++runs;
   s.context.m_Seed = seed;
   s.context.m_AdsSimulated = adsSimulated;
   s.context.m_ReadingTour = readingTour;
@@ -115,7 +142,8 @@ void Autoplay::Start(unsigned seed, bool adsSimulated, bool readingTour) {
     s.system = engine::Engine::Instance().AddSystem(engine::FramePhase::EndOfFrame, "autoplay", [] {
       State& st = state();
       if (!st.active) return;
-      if (st.context.m_PressFramesLeft > 0) --st.context.m_PressFramesLeft;
+      if (st.context.m_Dragging) st.context.FeedDrag();
+      else if (st.context.m_PressFramesLeft > 0) --st.context.m_PressFramesLeft;
       step();
     });
   }

@@ -44,25 +44,36 @@ class Autoplay {
     void MarkDone(const std::string& step);
     // How often something was tried in this run, counting this try.
     int Tried(const std::string& what) { return ++m_Tries[what]; }
+    // Counts the bot's starts in this process: what a driver learns belongs to one run, so
+    // a second run (tests boot many) starts as fresh as the first.
+    int run() const { return m_Run; }
 
     // Taps the centre of the object's rect: press now, release on a later frame. Returns
     // false (and does nothing) while another tap is in flight or the bot is thinking.
     bool Tap(engine::RectTransform* target);
     bool Tap(engine::GameObject* target);
-    // A touch drag from one screen point to another over a few frames.
-    bool Drag(engine::Vec2 from, engine::Vec2 to);
+    // Taps a screen point (game-area pixels from the bottom-left): a tap into the world.
+    bool TapAt(engine::Vec2 screenPoint);
+    // A touch drag from one screen point to another: pressed now, moved a step a frame
+    // over `frames` frames, released on the frame after.
+    bool Drag(engine::Vec2 from, engine::Vec2 to, int frames = 8);
     bool busy() const;
 
    private:
     friend class Autoplay;
     unsigned m_Seed = 0;
     bool m_AdsSimulated = false;
+    int m_Run = 0;
     bool m_ReadingTour = false;
     std::vector<std::string> m_Done;
     std::map<std::string, int> m_Tries;
     std::mt19937 m_Rng;
+    void FeedDrag();
     int m_PressFramesLeft = 0;
     engine::Vec2 m_PressAt;
+    std::vector<engine::Vec2> m_DragPath;  // the moves still to come, then the release
+    size_t m_DragStep = 0;
+    bool m_Dragging = false;
     double m_ThinkUntil = 0;
   };
 

@@ -20,5 +20,8 @@ enum class SceneType : int32_t {
 // Mini-game levels name their scene by number; 9 and 10 have no enumerator of their own.
 constexpr int kLineDrawingScene = 9;
 constexpr int kRedDotScene = 10;
+// Where a mini-game level goes whose scene number this build has no scene for: the
+// mini-game screen saying so, with the way back. A level id's two digits never reach it.
+constexpr int kMiniGameStandInScene = 100;
 
 }  // namespace chatgame

@@ -1,5 +1,8 @@
 #include "base/view_controller.h"
 
+#include "base/back_key.h"
+#include "base/view_manager.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -47,6 +50,16 @@ void ViewController::AdjustBodyHeightAndPosition() {
   m_Body->SetAnchoredPosition({0, topY});
   m_Body->SetSizeDelta({0, height});
   engine::ui::UpdateLayout(m_Body->gameObject());
+}
+
+bool ViewController::OnBack() {
+  ViewManager* views = ViewManager::RegisteredInstance();
+  bool current = views && views->m_CurrentView == this;
+  bool over = back_key::HasScreenBelow(this) || (current && views->m_Queue.size() > 1);
+  if (!over) return false;
+  if (current) ViewManager::Pop();
+  else gameObject()->SetActive(false);
+  return true;
 }
 
 void ViewController::OnDisable() {

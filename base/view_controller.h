@@ -29,6 +29,14 @@ class ViewController : public engine::Behaviour {
   // Fits the body between the bars and lays it out at once.
   void AdjustBodyHeightAndPosition();
 
+  // The phone's back key (Esc) reached this screen: it is the topmost one shown that has
+  // not passed it on (base/back_key.h). Returns whether it took the press; when it did not,
+  // the screen under it is asked next. By default a screen over another one closes, as
+  // its close or back button would: popped when it is the stack's current screen, hidden
+  // when it was shown by hand; a scene's base screen (nothing under it) passes. Screens
+  // whose back means more (leave the chat, ask before quitting) override it.
+  virtual bool OnBack();
+
   // Start step (subclasses call it first), hide step, destroy step.
   void Start() override;
   void OnDisable() override;

@@ -3,8 +3,13 @@
 // a snapshot and an off-thread count of what is left every 5th frame. Measured on the main
 // thread (thread CPU time) for 600 frames, as headless game frames (no drawing, as
 // `chatgame --headless` runs) and as frames drawn by the software renderer, each next to an
-// empty scene's frame in the same run. Then the remaining-pixel count of the layer against
-// a plain read of the same memory.
+// empty scene's frame in the same run. Then the needle game as the player meets it: the
+// real game booted on its needle level, the demo bot firing (flights, landings, contacts,
+// failed attempts), next to the map's idle frame. Last, the remaining-pixel count of the
+// layer against a plain read of the same memory.
+#include "base/autoplay.h"
+#include "base/scene_type.h"
+#include "data/game_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -17,6 +22,9 @@
 #include "engine/world/line_renderer.h"
 #include "engine/world/sprite_renderer.h"
 #include "engine/world/world_layer.h"
+#include "engine/storage/settings_store.h"
+#include "minigames/needle/shoot_needles.h"
+#include "tests/support/game_harness.h"
 #include "tests/support/ui_fixture.h"
 
 #include <algorithm>
@@ -158,6 +166,58 @@ Figures Measure(Content content, bool draw, int frames = 600) {
   return out;
 }
 
+Figures Summarise(std::vector<double> ms) {
+  Figures out;
+  std::vector<double> sorted = ms;
+  std::sort(sorted.begin(), sorted.end());
+  out.p50 = sorted[sorted.size() / 2];
+  out.p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+  for (double v : ms) out.mean += v / double(ms.size());
+  return out;
+}
+
+// The real game on map level 6 (the needle game) with the bot playing it, or idle on the
+// map. Headless unless `draw` (the software renderer then draws every frame). `attempts`
+// and `fired` say what the bot did in the measured frames (until the win).
+struct NeedleRun {
+  Figures figures;
+  int attempts = 0, fired = 0;
+};
+NeedleRun MeasureNeedleGame(bool playing, bool draw, int frames = 900) {
+  testing_support::HarnessOptions options;
+  options.startScene = int(chatgame::SceneType::Main);
+  options.beforeBoot = [] { Settings().SetInt("CurrentProgress", 6); };
+  testing_support::GameHarness game(options);
+  render::Display::SetDrawEveryFrame(draw);
+  game.StepSeconds(1);
+  if (playing) {
+    chatgame::GameManager::Instance()->StarGameByLevel(6);
+    game.StepUntil([&] { return FindObjectOfType<chatgame::ShootNeedles>() != nullptr; }, 3);
+    game.StepSeconds(0.5);
+    chatgame::Autoplay::Start(7, false);  // misjudges a needle now and then: failed attempts too
+  }
+  std::vector<double> ms;
+  int fired = 0, attempts = 0, lastLeft = 8;
+  long long drawn = 0;
+  for (int f = 0; f < frames; ++f) {
+    double t0 = ThreadCpuSeconds();
+    Engine::Instance().Step();
+    ms.push_back((ThreadCpuSeconds() - t0) * 1000.0);
+    drawn += WorldLayer::renderersDrawnLastFrame();
+    if (auto* needles = FindObjectOfType<chatgame::ShootNeedles>()) {
+      if (needles->needleLeft() < lastLeft) ++fired;
+      lastLeft = needles->needleLeft();
+      attempts = needles->attempt();
+      if (!needles->IsPlaying()) break;  // won: the rest would be the result panels
+    }
+  }
+  chatgame::Autoplay::Stop();
+  render::Display::SetDrawEveryFrame(false);
+  NeedleRun run{Summarise(ms), attempts, fired};
+  run.figures.drawnPerFrame = drawn / (long long)ms.size();
+  return run;
+}
+
 // Best of several runs, in milliseconds.
 template <class F>
 double BestMs(F&& f, int runs = 30) {
@@ -190,6 +250,14 @@ int main() {
   row("world with the layer, drawn (software)", worldDrawn);
   std::printf("  drawn p99 over the empty scene's: sprites + line %.2f, with the layer %.2f\n",
               spritesDrawn.p99 / emptyDrawn.p99, worldDrawn.p99 / emptyDrawn.p99);
+
+  NeedleRun mapIdle = MeasureNeedleGame(false, false), needles = MeasureNeedleGame(true, false),
+            needlesDrawn = MeasureNeedleGame(true, true);
+  row("map, headless (the game idle)", mapIdle.figures);
+  row("needle game played, headless", needles.figures);
+  row("needle game played, drawn (software)", needlesDrawn.figures);
+  std::printf("  needle game: %d needles fired over %d attempt(s); headless p99 %.3f ms (budget 2 ms), %.2f x the map's\n",
+              needles.fired, needles.attempts, needles.figures.p99, needles.figures.p99 / mapIdle.figures.p99);
 
   // The remaining-pixel count of a 1080 x 1920 RGBA layer, and a plain read of the same bytes.
   std::vector<uint8_t> layer(size_t(1080) * 1920 * 4, 200);

@@ -49,6 +49,7 @@ struct Lessons {
   std::map<std::string, int> choiceCount;
   std::vector<std::pair<std::string, int>> trail;  // this attempt's choices, in order
   int trailSerial = -1;
+  int run = 0;  // the bot's run these were learnt in
 
   void Lost() {
     while (!trail.empty()) {
@@ -136,6 +137,10 @@ bool listSettled(GameViewController& view) { return view.scrollRect && !engine::
 void drive(Autoplay::Context& bot) {
   GameViewController* view = chatScreen();
   if (!view) return;
+  if (lessons().run != bot.run()) {
+    lessons() = Lessons{};
+    lessons().run = bot.run();
+  }
   Moments& m = moments();
   if (m.sceneSerial != engine::SceneManager::loadSerial()) m = Moments{engine::SceneManager::loadSerial()};
   double now = engine::Time::timeAsDouble();

@@ -8,6 +8,7 @@
 #include "chat/reply_button_animation.h"
 #include "data/reading_settings.h"
 #include "engine/core/game_object.h"
+#include "widgets/sfx_kit.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
@@ -71,6 +72,7 @@ engine::GameObject* AddReplyButton(engine::Transform* group, const std::string& 
       default: v->OnClickBtnD(); break;
     }
   });
+  kit::MakeSfxButton(button);
   view.allBtns.emplace_back(root->gameObject());
   return root->gameObject();
 }

@@ -22,6 +22,7 @@
 #include "widgets/sounds.h"
 #include "widgets/style.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace chatgame {
@@ -228,6 +229,10 @@ void GameViewController::SetBtnText(GameBtnGroupType type, const std::vector<std
     engine::log::Warning("Chat screen: {} replies offered, the group has room for {}", texts.size(), shown);
   for (size_t i = 0; i < shown; ++i) group->children()[i]->SetActive(true);
   if (m_Bottom) engine::ui::UpdateLayout(m_Bottom->gameObject());
+  // Each label finds its best size alone, then the group takes the smallest of them: the
+  // replies of one question are set alike, as one line of choices.
+  std::vector<engine::Text*> labels;
+  int groupSize = ReadingSettings::Scaled(style::kButtonMaxSize);
   for (size_t i = 0; i < shown; ++i) {
     auto* label = group->children()[i]->GetComponentInChildren<engine::Text>();
     if (!label) continue;
@@ -236,6 +241,11 @@ void GameViewController::SetBtnText(GameBtnGroupType type, const std::vector<std
     label->SetText(texts[i]);
     engine::ui::UpdateLayout(label->gameObject());
     if (!label->fitsRect()) label->SetBestFitMinSize(ReadingSettings::Scaled(style::kButtonMinSize));
+    groupSize = std::min(groupSize, label->resolvedFontSize());
+    labels.push_back(label);
+  }
+  for (engine::Text* label : labels) {
+    label->SetBestFitRange(std::min(label->bestFitMinSize(), groupSize), groupSize);
     label->SetAlignment(label->lineCount() <= 1 ? engine::Alignment::MiddleCenter : engine::Alignment::MiddleLeft);
   }
   // The bar grew: keep the newest bubble above it while the buttons wait to pop in.
@@ -375,6 +385,13 @@ void GameViewController::OnClickRestart() {
 }
 
 void GameViewController::OnClickBackBtn() { GameManager::Instance()->BackToMain(); }
+
+bool GameViewController::OnBack() {
+  if (successPanel && successPanel->activeInHierarchy()) OnClickSuccessView();
+  else if (losePanel && losePanel->activeInHierarchy()) OnClickLoseView();
+  else OnClickBackBtn();
+  return true;
+}
 
 void GameViewController::OnClickBtnA() {
   if (onClickBtnDelegate[0]) onClickBtnDelegate[0]();

@@ -91,6 +91,9 @@ class GameViewController : public ViewController {
   void OnClickIntro();
   virtual void ReversePlayIntro();
   virtual void OnClickBackBtn();
+  // The back key: a result panel on screen moves on as a tap on it would; otherwise the
+  // chat is left as its back arrow leaves it (OnClickBackBtn, which subclasses adapt).
+  bool OnBack() override;
   void OnClickBtnA();
   void OnClickBtnB();
   void OnClickBtnC();

@@ -140,7 +140,8 @@ void introCard(engine::RectTransform* screen, GameViewController& view) {
 struct ResultLook {
   const char* name;
   const char* title;
-  engine::Color color;
+  engine::Color color;  // the badge
+  engine::Color titleColor;
   const char* icon;
 };
 
@@ -158,7 +159,7 @@ void resultPanel(engine::RectTransform* screen, GameViewController& view, const 
   icon->raycastTarget = false;
   auto* titleRect = kit::Node(card, "Title");
   kit::Place(titleRect, {0.5f, 1}, {0, -120}, {760, 100});
-  auto* title = ChatText(titleRect, look.title, 60, look.color);
+  auto* title = ChatText(titleRect, look.title, 60, look.titleColor);
   title->SetBold(true);
   auto* textRect = kit::Node(card, "Text");
   kit::Place(textRect, {0.5f, 1}, {0, -240}, {720, 300});
@@ -228,8 +229,12 @@ void BuildGameViewLayout(engine::RectTransform* screen, GameViewController& view
 
   introCard(screen, view);
   BuildResumePrompt(screen, view);
-  resultPanel(screen, view, {"SuccessPanel", "挑战成功", style::kSuccess, "icon_check"}, true);
-  resultPanel(screen, view, {"LosePanel", "挑战失败", style::kFailure, "icon_close"}, false);
+  BuildResultPanels(screen, view);
+}
+
+void BuildResultPanels(engine::RectTransform* screen, GameViewController& view) {
+  resultPanel(screen, view, {"SuccessPanel", "挑战成功", style::kSuccess, style::kSuccessText, "icon_check"}, true);
+  resultPanel(screen, view, {"LosePanel", "挑战失败", style::kFailure, style::kFailure, "icon_close"}, false);
 }
 
 }  // namespace chatgame

@@ -27,6 +27,9 @@ void BuildGameViewLayout(engine::RectTransform* screen, GameViewController& view
 // The card offering to resume a chat left half-way (resume_prompt_layout.cpp).
 void BuildResumePrompt(engine::RectTransform* screen, GameViewController& view);
 
+// The success and failure panels alone (the mini-game screen shows only these).
+void BuildResultPanels(engine::RectTransform* screen, GameViewController& view);
+
 // The bottom bar with the idle input row and the three reply groups (game_reply_bar_layout.cpp).
 engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewController& view);
 

@@ -133,7 +133,7 @@ engine::Prefab NpcMsgCellTemplate() {
 engine::Prefab PlayerMsgCellTemplate() {
   return engine::Prefab(
       [](engine::Transform* parent) {
-        return buildCell(parent, {true, style::kBubbleRight, style::kPlayerBubble, style::kOnPrimaryText});
+        return buildCell(parent, {true, style::kBubbleRight, style::kPlayerBubble, style::kPlayerBubbleText});
       },
       "MyMsgCell");
 }
@@ -147,7 +147,7 @@ engine::Prefab NoticeCellTemplate() {
         column->SetChildControlSize(true, true);
         column->SetChildForceExpand(true, false);
         auto* pill = kit::Node(root, "Pill");
-        kit::AddImage(pill, style::kRound24, style::kHairline)->raycastTarget = false;
+        kit::AddImage(pill, style::kRound24, style::kNpcBubble)->raycastTarget = false;
         auto* inner = pill->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
         inner->SetPadding({28, 28, 14, 14});
         inner->SetChildControlSize(true, true);

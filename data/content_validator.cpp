@@ -143,6 +143,10 @@ struct Checker {
         Report(templateFile, where, fmt::format("authored progress {} is outside -1..{}", f.progress, f.levelFiles.size()));
       if (f.unlockType == FriendUnlockType::ByLevel && (f.conditionValue < 1 || f.conditionValue > int(levelTable.size())))
         Report(templateFile, where, fmt::format("unlocked by level {}, which is not on the map", f.conditionValue));
+      int items = int(content.avatarDatas.size() + content.wallpaperDatas.size());
+      if (f.unlockType == FriendUnlockType::ByAvatarOrWallpaper && f.conditionValue > items)
+        Report(templateFile, where,
+               fmt::format("asks for {} avatars and wallpapers, but there are only {}", f.conditionValue, items));
       for (size_t n = 0; n < f.levelFiles.size(); ++n) {
         std::string chatId = f.name + std::to_string(n + 1);
         if (!HasMainRecord(chatId)) Report(templateFile, where, fmt::format("chat '{}' has no record in {}", chatId, mainFile));

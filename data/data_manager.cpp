@@ -70,7 +70,10 @@ void DataManager::ApplyStoredFriendProgress() {
       continue;
     }
     FriendData* friendData = GetFriendDataByID(*id);
-    if (!friendData) continue;  // a friend of an older version; the next save drops it
+    if (!friendData) {
+      engine::log::Warning("Stored \"FriendDatas\" names friend {}, who is not in this version; the next save drops it", *id);
+      continue;
+    }
     int value = *progress;
     int chats = int(friendData->levelFiles.size());
     if (value < -1 || value > chats) {

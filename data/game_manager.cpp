@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace chatgame {
 
@@ -22,8 +23,6 @@ constexpr const char* kLastCheckInTime = "LastCheckInTime";
 constexpr const char* kCheckInCount = "CheckInCount";
 constexpr const char* kWallpapers = "Wallpapers";
 constexpr const char* kAvatars = "Avatars";
-constexpr int kCheckInFriendId = 2;
-constexpr int kCheckInWallpaperId = 12;
 
 LevelData freshLevelData() {
   LevelData data;
@@ -102,6 +101,9 @@ bool GameManager::UnlockSkin(const char* key, int id) {
   if (added != stored_list::AddResult::Added) return false;
   size_t count = Utils::GetList<int>(kWallpapers).size() + Utils::GetList<int>(kAvatars).size();
   SendAnalyticsEvent("skin_unlock", {{"skin", std::to_string(count)}});
+  // A friend waiting for this many items comes with it. Before the content is loaded (the
+  // first run's default items) nobody can be waiting; the friends screen checks again.
+  if (DataManager::RegisteredInstance()) TryUnlockFriendsByCollection();
   return true;
 }
 
@@ -137,6 +139,15 @@ bool GameManager::ShouldPopDailyCheckIn() {
   }
   double hours = std::difftime(std::time(nullptr), *last) / 3600.0;
   engine::log::Info("Check in span: {}", hours);
+  if (hours < 0) {
+    // A clock put back a little (travel, a correction) waits for the day to pass. More
+    // than a day ahead cannot be a time this clock wrote: waiting for it would shut the
+    // check-in for as long, so it counts as due and the next claim or close mends it.
+    bool damaged = hours < -24.0;
+    engine::log::Warning("Stored \"LastCheckInTime\" '{}' is {} hours in the future; the check-in is {}", stored,
+                         -hours, damaged ? "due" : "not due yet");
+    return damaged;
+  }
   return hours >= 24.0;
 }
 
@@ -155,7 +166,13 @@ void GameManager::ClaimDailyReward(int idx) {
     return;
   }
   UpdateCheckInTime();
-  SetCheckInCount(CheckInCount() + 1);
+  int count = CheckInCount();
+  if (count < 0 || count == std::numeric_limits<int>::max()) {
+    // A damaged count: keep the day just claimed, so the cycle goes on from it.
+    engine::log::Warning("Stored \"CheckInCount\" {} is out of range; it goes on from day {}", count, idx + 1);
+    count = idx;
+  }
+  SetCheckInCount(count + 1);
   const DailyRewardData& reward = rewards[size_t(idx)];
   switch (reward.type) {
     case DailyRewardType::CharmValue:

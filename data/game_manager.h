@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace chatgame {
 
@@ -60,6 +61,9 @@ class GameManager : public Singleton<GameManager> {
   static std::string GetWallpaperPath(int ID);
 
   // ---- daily check-in ----
+  // The friend and the wallpaper a Friend or Wallpaper day gives (its amount is not used).
+  static constexpr int kCheckInFriendId = 2;
+  static constexpr int kCheckInWallpaperId = 12;
   bool ShouldPopDailyCheckIn();
   void UpdateCheckInTime();
   int GetCurrentDailyRewardIdx() const;
@@ -78,9 +82,19 @@ class GameManager : public Singleton<GameManager> {
   std::pair<bool, int> TryUnlockFriendByLevel();  // (unlocked, friend id or 0)
   bool TrySpendCharmToUnlockFriendByID(int id);
   void UnlockFriendByID(int id);
+  // Unlocks every locked ByAvatarOrWallpaper friend whose count the owned avatars plus
+  // wallpapers reach, and returns their ids. Run after every collection unlock (UnlockWallpaper
+  // and UnlockAvatar do it) and when the friends screen opens; calling it again is harmless.
+  std::vector<int> TryUnlockFriendsByCollection();
   bool TryUnlockNewPhoto(const std::string& name);
   void UnlockNewLevel();
   bool TryUnlockNewLevel();
+  // The last map level of this version has been won: the story is told to its end. Stored
+  // as the number of levels there were ("StoryCompleted"), so a version with more levels
+  // has more story to tell.
+  bool IsStoryCompleted() const;
+  // Set by the win that completed the story; the map clears it when it has said so.
+  bool IsStoryJustCompleted = false;
   static std::string GetAnalyticLevelKey();
   // Applied by the level driver when a level is won, in their order: friend progress;
   // stop unless the newest level was won; level-earned wallpapers, then avatars; friend

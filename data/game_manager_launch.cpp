@@ -36,7 +36,13 @@ void GameManager::StarGameByLevel(int level, bool loadScene) {
       return;
     }
     m_CurrentLevelData->miniGameLevelNumber = miniGame->level;
-    TransitionTo(miniGame->scene);  // whatever loadScene says
+    int scene = miniGame->scene;
+    if (!engine::SceneManager::IsRegistered(scene)) {
+      // Still a way on and back: the stand-in says the game is missing.
+      engine::log::Error("Level {} (id {}) is played in scene {}, which this build does not have", level, idText, scene);
+      scene = kMiniGameStandInScene;
+    }
+    TransitionTo(scene);  // whatever loadScene says
     return;
   }
   if (!loadScene) return;  // the caller loads the scene itself

@@ -6,6 +6,7 @@
 #include "data/game_manager.h"
 #include "data/stored_list.h"
 #include "engine/core/log.h"
+#include "engine/storage/settings_store.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ namespace chatgame {
 namespace {
 constexpr const char* kPhotos = "Photos";
 constexpr const char* kNewPhotos = "NewPhotos";
+constexpr const char* kStoryCompleted = "StoryCompleted";  // the level count when the last level was won
 
 // (position + 1) / count of the first entry equal to `level`, or nullopt when absent.
 std::optional<float> levelShare(const std::vector<int>& levels, int level) {
@@ -60,6 +62,22 @@ void GameManager::UnlockFriendByID(int id) {
   SendAnalyticsEvent("friend_unlock", {{"friend", std::to_string(unlocked)}});
 }
 
+std::vector<int> GameManager::TryUnlockFriendsByCollection() {
+  std::vector<int> unlocked;
+  int owned = int(Utils::GetList<int>("Wallpapers").size() + Utils::GetList<int>("Avatars").size());
+  std::vector<int> waiting;
+  for (const FriendData& f : DataManager::Instance()->friendDatas)
+    if (f.unlockType == FriendUnlockType::ByAvatarOrWallpaper && f.progress < 0 && f.conditionValue <= owned)
+      waiting.push_back(f.id);  // ids only: UnlockFriendByID writes through the list
+  for (int id : waiting) {
+    engine::log::Info("Friend {} unlocked by {} avatars and wallpapers", id, owned);
+    IsNewFriendJustUnlocked = true;
+    UnlockFriendByID(id);
+    unlocked.push_back(id);
+  }
+  return unlocked;
+}
+
 bool GameManager::TryUnlockNewPhoto(const std::string& name) {
   return stored_list::AddOnceSettingAside(kPhotos, name) == stored_list::AddResult::Added;
 }
@@ -71,7 +89,17 @@ void GameManager::UnlockNewLevel() {
     // Never below 1: a progress of 0 would count as a first run and reset the charm.
     SetCurrentProgress(std::max(levels, 1));
     engine::log::Error("Max level value reached in this version");
+    if (levels > 0) {
+      if (!IsStoryCompleted()) engine::log::Info("#W# Story completed: all {} levels won", levels);
+      engine::Settings().SetInt(kStoryCompleted, levels);
+      IsStoryJustCompleted = true;
+    }
   }
+}
+
+bool GameManager::IsStoryCompleted() const {
+  int levels = DataManager::Instance()->LevelCount();
+  return levels > 0 && engine::Settings().GetInt(kStoryCompleted) >= levels;
 }
 
 bool GameManager::TryUnlockNewLevel() {

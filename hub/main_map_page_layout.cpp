@@ -11,6 +11,7 @@
 #include "hub/mask_component.h"
 #include "hub/page.h"
 #include "widgets/pill_look.h"
+#include "widgets/sfx_kit.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
@@ -180,10 +181,14 @@ void BuildCover(RectTransform* page, int level, float bottom, float top) {
     puff->rectTransform()->SetLocalScale({1, -1, 1});
     puff->raycastTarget = false;
   }
-  // Softer puffs inside, so the bank does not read as a flat wall.
+  // Softer puffs inside, so the bank does not read as a flat wall; the lower bank of a
+  // page has its own arrangement, so two banks one above the other never look alike.
   float height = top - bottom;
-  const Vec2 inner[] = {{200, 0.45f}, {720, 0.35f}, {480, 0.75f}, {940, 0.8f}, {120, 0.9f}};
-  for (Vec2 p : inner) {
+  const Vec2 upperPuffs[] = {{200, 0.45f}, {720, 0.35f}, {480, 0.75f}, {940, 0.8f}, {120, 0.9f}};
+  const Vec2 lowerPuffs[] = {{860, 0.55f}, {330, 0.3f}, {600, 0.85f}, {140, 0.65f}, {1000, 0.2f}};
+  const Vec2* inner = bottom > 0 ? upperPuffs : lowerPuffs;
+  for (int i = 0; i < 5; ++i) {
+    Vec2 p = inner[i];
     auto* puff = kit::ImageNode(cover, "Puff", "map_cover_cloud", Color(1, 1, 1, 0.8f));
     kit::Place(puff->rectTransform(), {p.x / kPageW, 0}, {0, 60 + p.y * (height - 160)}, {360, 180});
     puff->raycastTarget = false;
@@ -207,6 +212,7 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
   face->SetNativeSize();
   auto* button = face->gameObject()->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
+  kit::MakeSfxButton(button);
 
   auto* classIcon = kit::ImageNode(root, "ClassIcon", "");
   classIcon->rectTransform()->SetSizeDelta({120, 120});
@@ -243,7 +249,7 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
   icon->questionSprite = resources->GetSprite("map_icon_question");
   icon->numberText = number;
   icon->numberBadge = badge->gameObject();
-  icon->highlightTextColor = style::kCharm;
+  icon->highlightTextColor = style::kCurrentLevelNumber;
   icon->finishedTextColor = style::kFinishedLevelNumber;
   icon->classIcon = classIcon->gameObject();
   icon->questionMark = question->gameObject();
@@ -254,6 +260,11 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
 }
 
 }  // namespace
+
+void JoinCoverWithTheOneBelow(engine::GameObject* cover, bool joined) {
+  for (auto& child : cover->children())
+    if (child->name() == "Edge" || child->name() == "LockBadge") child->SetActive(!joined);
+}
 
 // ---- page ----
 void BuildMapPage(RectTransform* content, int index, int pages) {

@@ -3,7 +3,9 @@
 #include "base/view_manager.h"
 #include "chat/chat_replay_view_controller.h"
 #include "engine/core/game_object.h"
+#include "hub/friend_view_controller.h"
 #include "hub/main_view_controller.h"
+#include "hub/story_end_view_controller.h"
 #include "widgets/common_screens.h"
 #include "widgets/setup_view_controller.h"
 #include "widgets/ui_kit.h"
@@ -35,6 +37,8 @@ void AddMainSceneScreen(const std::string& name, MainSceneScreenBuilder builder)
 void BuildMainScene(engine::Scene&) {
   auto* canvas = kit::CreateSceneCanvas();
   BuildMainViewController(canvas);
+  BuildFriendView(canvas);
+  BuildStoryEndView(canvas);
   for (auto& [name, build] : screenBuilders())
     if (build) build(canvas);
   BuildChatReplayView(canvas);  // over the map and the friends screen

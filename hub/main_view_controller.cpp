@@ -9,6 +9,7 @@
 #include "data/game_manager.h"
 #include "data/level_id.h"
 #include "engine/anim/tweens.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -16,14 +17,20 @@
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/ui.h"
+#include "hub/friend_view_controller.h"
 #include "hub/hub_toast.h"
 #include "hub/main_map_links.h"
+#include "hub/main_map_page_layout.h"
 #include "hub/map_bubble.h"
 #include "hub/map_icon_component.h"
 #include "hub/mask_component.h"
 #include "hub/object_number.h"
 #include "hub/page.h"
+#include "hub/slot_machine_view_controller.h"
+#include "hub/storage_notice.h"
+#include "hub/story_end_view_controller.h"
 #include "sdk/pelagor_analytics.h"
+#include "widgets/alert_view_controller.h"
 #include "widgets/setup_view_controller.h"
 #include "widgets/sounds.h"
 #include "widgets/transition_canvas.h"
@@ -40,6 +47,7 @@ constexpr const char* kScrollTweenId = "MainMapScroll";
 constexpr const char* kNotThereYet = "敬请期待";
 constexpr const char* kPlayFirstLevel = "玩过第一关后解锁";
 constexpr const char* kLevelLocked = "关卡未解锁";
+constexpr const char* kQuitQuestion = "退出游戏？";
 constexpr double kSettleSeconds = 0.8;
 
 GameManager& game() { return *GameManager::Instance(); }
@@ -95,29 +103,27 @@ void MainViewController::Start() {
 
   sounds::PlayMusic("VacationDay");
 
-  if (m_OpenCount == 0 && game().ShouldPopDailyCheckIn()) {
-    Utils::DelayToExecute(kDailyDelay, [] {
-      if (auto& push = MainMapLinks::Get().pushDailyCheckIn) {
-        push();
-      } else {
-        engine::log::Info("Main map: the daily check-in is due (no check-in screen in this build yet)");
-      }
-    });
-  }
+  if (m_OpenCount == 0 && game().ShouldPopDailyCheckIn()) Utils::DelayToExecute(kDailyDelay, [] { PushDailyCheckIn(); });
   ++m_OpenCount;
 
   if (game().ShouldShowRedDot() && !(hint && hint->activeSelf()) && newFriendRedDot) newFriendRedDot->SetActive(true);
 
   auto& links = MainMapLinks::Get();
   if (game().prevGameType == GameplayType::Friend) {
-    if (links.pushFriends) links.pushFriends();
-    else engine::log::Info("Main map: back from a friend chat (no friends screen in this build yet)");
+    ViewManager::Push<FriendViewController>();
   } else if (game().prevGameType == GameplayType::Test) {
     if (links.pushTestList) links.pushTestList();
     else engine::log::Info("Main map: back from a test (no test list in this build yet)");
   }
 
   PlaceAvatarBubble();
+  storage_notice::ShowOnceIfNotSaving();
+
+  // The win that told the story to its end: say so once the fade has gone.
+  if (game().IsStoryJustCompleted) {
+    game().IsStoryJustCompleted = false;
+    Utils::DelayToExecute(StoryEndViewController::kShowDelay, [] { ViewManager::Push<StoryEndViewController>(); });
+  }
 }
 
 void MainViewController::SetUpIcons() {
@@ -154,9 +160,9 @@ void MainViewController::SetUpIcons() {
     icon->UpdateUI(isQuestion);
     icon->SetText(std::to_string(storyCount));
     if (icon->button) {
+      // Added to what the button does already (its click sound): the map starts once a scene.
       engine::Ref<MapIconComponent> ref(icon);
-      icon->button->onClick.Clear();
-      icon->button->onClick.Subscribe([this, ref] {
+      icon->button->onClick.Subscribe(this, [this, ref] {
         if (ref) OnClickCalCell(ref.get());
       });
     }
@@ -182,6 +188,17 @@ void MainViewController::SetUpCovers() {
   const int progress = game().CurrentProgress();
   for (MaskComponent* cover : covers)
     if (ObjectNumber(cover->gameObject()) <= progress) cover->gameObject()->SetActive(false);
+  // Two banks still shown one above the other on a page are one cloud.
+  for (MaskComponent* upper : covers) {
+    if (!upper->gameObject()->activeSelf()) continue;
+    auto* upperRect = static_cast<engine::RectTransform*>(upper->transform());
+    bool below = std::any_of(covers.begin(), covers.end(), [&](MaskComponent* other) {
+      auto* rect = static_cast<engine::RectTransform*>(other->transform());
+      return other != upper && other->gameObject()->activeSelf() &&
+             other->transform()->parent() == upper->transform()->parent() && rect->anchorMin().y < upperRect->anchorMin().y;
+    });
+    JoinCoverWithTheOneBelow(upper->gameObject(), below);
+  }
 }
 
 void MainViewController::PlaceAvatarBubble() {
@@ -193,6 +210,9 @@ void MainViewController::PlaceAvatarBubble() {
   }
   avatarBubble->gameObject()->SetActive(true);
   avatarBubble->SetPosition(m_CurrentMapIcon->transform()->position());
+  // Toward the middle of the page, where the road leaves room between the levels.
+  auto* icon = static_cast<engine::RectTransform*>(m_CurrentMapIcon->transform());
+  PlaceAvatarBubbleBeside(avatarBubble.get(), icon->anchorMin().x < 0.5f);
   MapBubble::UpdateAll();
 }
 
@@ -215,6 +235,7 @@ void MainViewController::HandlePosition(bool animate) {
   };
   setInteractive(collectionBtnLeft.get(), odd);
   setInteractive(collectionBtnRight.get(), !odd);
+  PlaceBarColumns(*this, odd);
   engine::ScrollRect* scroll = scrollRect.get();
   if (scroll) scroll->StopMovement();
 
@@ -251,6 +272,11 @@ void MainViewController::HandlePosition(bool animate) {
   }
 }
 
+void MainViewController::ShowPage(int page) {
+  m_CurrentPage = page;
+  HandlePosition(true);
+}
+
 void MainViewController::OnClickLeftArrow() {
   if (m_CurrentPage > 0) --m_CurrentPage;
   HandlePosition(true);
@@ -279,6 +305,7 @@ void MainViewController::OnScrollViewEndDrag(const engine::PointerEventData& e) 
 }
 
 void MainViewController::OnClickCalCell(MapIconComponent* icon) {
+  if (m_StartingNewest) return;
   const int n = icon->levelNumber();
   const int progress = game().CurrentProgress();
   if (n < progress) {
@@ -292,13 +319,26 @@ void MainViewController::OnClickCalCell(MapIconComponent* icon) {
 }
 
 void MainViewController::OnClickStartBtn() {
+  // Nothing new left to play: rather than the last level over and over, the card that
+  // says the story is complete and offers what is left.
+  if (game().IsStoryCompleted()) {
+    ViewManager::Push<StoryEndViewController>();
+    return;
+  }
+  if (m_StartingNewest) return;  // the level starts in a moment; a second tap must not start it twice
   auto [isMiniGame, scene] = game().IsCurrentGameAMiniGame();
-  auto& playSlotMachine = MainMapLinks::Get().playSlotMachine;
-  if (!isMiniGame || !playSlotMachine) {
+  if (!isMiniGame) {
     StartNewestLevel();
     return;
   }
-  playSlotMachine(std::to_string(scene), [] {
+  if (!slotMachineViewController) {
+    engine::log::Error("Main map: no slot machine on the map; the mini-game level starts directly");
+    StartNewestLevel();
+    return;
+  }
+  engine::Ref<MainViewController> self(this);
+  slotMachineViewController->Play(std::to_string(scene), [self] {
+    if (self) self->m_StartingNewest = true;
     Utils::DelayToExecute(kSlotMachineFinishDelay, [] { StartNewestLevel(); });
   });
 }
@@ -306,6 +346,13 @@ void MainViewController::OnClickStartBtn() {
 void MainViewController::StartNewestLevel() {
   m_CurrentPage = -1;
   GameManager::Instance()->StarGameByLevel(GameManager::Instance()->CurrentProgress());
+}
+
+bool MainViewController::OnBack() {
+  AlertViewController* alert = AlertViewController::ShowWithText(kQuitQuestion);
+  alert->onClickYesCallback = [] { engine::Engine::Instance().RequestQuit(0); };
+  alert->onClickNoCallback = nullptr;
+  return true;
 }
 
 void MainViewController::OnClickSetup() {
@@ -320,7 +367,17 @@ void MainViewController::OnClickFriendBtn() {
     hub_toast::Show(kPlayFirstLevel);
     return;
   }
-  PushUnderFade(MainMapLinks::Get().pushFriends, "friends");
+  TransitionCanvas::Instance()->Play([] {
+    auto* friends = ViewManager::GetViewController<FriendViewController>();
+    if (friends && !friends->gameObject()->activeSelf()) ViewManager::Push<FriendViewController>();  // once, however many taps
+  });
+}
+
+void MainViewController::OnClickDailyBtn() { PushDailyCheckIn(); }
+
+void MainViewController::PushDailyCheckIn() {
+  if (auto& push = MainMapLinks::Get().pushDailyCheckIn) push();
+  else engine::log::Warning("Main map: no check-in screen is linked in this build");
 }
 
 void MainViewController::OnClickCollectionBtn() {
@@ -332,7 +389,7 @@ void MainViewController::OnClickCollectionBtn() {
 }
 
 bool MainViewController::isSettled() const {
-  if (m_StartedAt < 0 || !gameObject()->activeInHierarchy()) return false;
+  if (m_StartedAt < 0 || m_StartingNewest || !gameObject()->activeInHierarchy()) return false;
   if (engine::Time::timeAsDouble() - m_StartedAt < kSettleSeconds) return false;
   if (engine::tweens::IsTweening(kScrollTweenId)) return false;
   if (auto* fade = TransitionCanvas::RegisteredInstance(); fade && fade->isBlockingInput()) return false;

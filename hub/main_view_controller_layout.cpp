@@ -6,10 +6,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
-#include "hub/hub_toast.h"
-#include "hub/main_map_links.h"
 #include "hub/main_map_page_layout.h"
 #include "hub/map_bubble.h"
+#include "hub/slot_machine_view_controller.h"
 #include "widgets/charm_view.h"
 #include "widgets/pill_look.h"
 #include "widgets/style.h"
@@ -24,8 +23,16 @@ using engine::RectTransform;
 
 constexpr int kPages = 2;
 constexpr float kBottomHeight = 250;
+// The avatar bubble beside the current level, in the middle of the room to the next one
+// (levels of a row are 320 to 330 apart): the icon's radius, a gap, half the bubble.
+constexpr float kAvatarBubbleSize = 104;
+constexpr float kAvatarBubbleGap = 90 + 20 + kAvatarBubbleSize / 2;
 
-// A round pastel button with a white icon and a caption under it.
+// The bar's columns: two slots in each half beside the start button, or one in its middle.
+constexpr float kOuterSlot = 100, kInnerSlot = 265, kLoneSlot = 182;
+constexpr float kHintTailX = 72;  // the hint's tail, from its left edge
+
+// A round pastel button with a white icon and a caption under it, its column centred at x.
 engine::Button* BarButton(engine::Transform* parent, const char* name, const char* icon, const char* caption,
                           Color colour, float x) {
   auto* root = kit::Node(parent, name);
@@ -62,10 +69,7 @@ void BuildTopBar(MainViewController* view, RectTransform* screen) {
   setup->onClick.Subscribe([view] { view->OnClickSetup(); });
   auto* daily = kit::IconButton(bar, "DailyBtn", "icon_calendar", 104, Color::White(), style::kDailyButton);
   kit::Place(daily->transform(), {1, 0.5f}, {-style::kSafeMargin - 128, 0});
-  daily->onClick.Subscribe([] {
-    if (auto& push = MainMapLinks::Get().pushDailyCheckIn) push();
-    else hub_toast::Show("敬请期待");
-  });
+  daily->onClick.Subscribe([view] { view->OnClickDailyBtn(); });
   view->m_Top = bar;
 }
 
@@ -79,7 +83,7 @@ void BuildBottomBar(MainViewController* view, RectTransform* screen) {
   hairline->SetSizeDelta({0, 2});
   kit::AddImage(hairline, "", style::kHairline)->raycastTarget = false;
 
-  auto* friends = BarButton(bar, "FriendBtn", "icon_friends", "好友", style::kFriendsButton, 100);
+  auto* friends = BarButton(bar, "FriendBtn", "icon_friends", "好友", style::kFriendsButton, kOuterSlot);
   friends->onClick.Subscribe([view] { view->OnClickFriendBtn(); });
   auto* redDot = kit::ImageNode(friends->transform(), "NewFriendRedDot", "red_dot");
   kit::Place(redDot->rectTransform(), {1, 1}, {4, 4}, {40, 40});
@@ -87,7 +91,9 @@ void BuildBottomBar(MainViewController* view, RectTransform* screen) {
   redDot->gameObject()->SetActive(false);
   view->newFriendRedDot = redDot->gameObject();
 
-  auto* collectionLeft = BarButton(bar, "CollectionBtnLeft", "icon_collection", "收藏", style::kCollectionButton, 265);
+  view->friendColumn = static_cast<RectTransform*>(friends->transform()->parent());
+
+  auto* collectionLeft = BarButton(bar, "CollectionBtnLeft", "icon_collection", "收藏", style::kCollectionButton, kInnerSlot);
   collectionLeft->onClick.Subscribe([view] { view->OnClickCollectionBtn(); });
   view->collectionBtnLeft = Faded(collectionLeft);
 
@@ -95,10 +101,12 @@ void BuildBottomBar(MainViewController* view, RectTransform* screen) {
   kit::Place(start->transform(), {0.5f, 0.5f}, {0, 10});
   start->onClick.Subscribe([view] { view->OnClickStartBtn(); });
 
-  auto* test = BarButton(bar, "TestBtn", "icon_test", "测试", style::kTestButton, 815);
+  auto* test = BarButton(bar, "TestBtn", "icon_test", "测试", style::kTestButton, style::kCanvasWidth - kInnerSlot);
   test->onClick.Subscribe([view] { view->OnClickTestBtn(); });
+  view->testColumn = static_cast<RectTransform*>(test->transform()->parent());
 
-  auto* collectionRight = BarButton(bar, "CollectionBtnRight", "icon_collection", "收藏", style::kCollectionButton, 980);
+  auto* collectionRight =
+      BarButton(bar, "CollectionBtnRight", "icon_collection", "收藏", style::kCollectionButton, style::kCanvasWidth - kOuterSlot);
   collectionRight->onClick.Subscribe([view] { view->OnClickCollectionBtn(); });
   view->collectionBtnRight = Faded(collectionRight);
   view->m_Bottom = bar;
@@ -107,13 +115,13 @@ void BuildBottomBar(MainViewController* view, RectTransform* screen) {
 // A rose speech bubble over the friends button: "再过N关解锁新好友".
 void BuildHint(MainViewController* view, RectTransform* screen) {
   auto* hint = kit::Node(screen, "Hint");
-  kit::Place(hint, {0, 0}, {28, kBottomHeight + 6}, {400, 64});
+  kit::Place(hint, {0, 0}, {kOuterSlot - kHintTailX, kBottomHeight + 6}, {400, 64});
   auto* pill = kit::ImageNode(hint, "Bg", style::kPill, style::kPrimary);
   kit::Fill(pill->rectTransform());
   pill_look::MakePill(pill, 64);
   pill->raycastTarget = false;
   auto* tail = kit::ImageNode(hint, "Tail", style::kRound24, style::kPrimary);
-  kit::Place(tail->rectTransform(), {0, 0}, {72, -10}, {26, 26});
+  kit::Place(tail->rectTransform(), {0, 0}, {kHintTailX, -10}, {26, 26});
   tail->rectTransform()->SetPivot({0.5f, 0.5f});
   tail->rectTransform()->SetLocalRotation(45);
   tail->SetType(engine::ImageType::Simple);
@@ -126,19 +134,19 @@ void BuildHint(MainViewController* view, RectTransform* screen) {
   view->hintText = text;
 }
 
-// The avatar in a white rounded frame with a little tail, above the level it marks.
+// The avatar in a white rounded frame with a little tail, beside the level it marks (see
+// PlaceAvatarBubbleBeside): above it, it would hide the number of the level above.
 void BuildAvatarBubble(MainViewController* view, RectTransform* content) {
   auto* root = kit::Node(content, "AvatarBubble");
   root->SetSizeDelta({0, 0});
   auto* bubble = kit::Node(root, "Bubble");
-  kit::Place(bubble, {0.5f, 0.5f}, {0, 128}, {124, 124});
+  kit::Place(bubble, {0.5f, 0.5f}, {kAvatarBubbleGap, 0}, {kAvatarBubbleSize, kAvatarBubbleSize});
   bubble->SetPivot({0.5f, 0.5f});
-  bubble->SetAnchoredPosition({0, 128});
   auto* shadow = kit::ImageNode(bubble, "Shadow", style::kShadow, Color(1, 1, 1, 0.45f));
   kit::Fill(shadow->rectTransform(), -14);
   shadow->rectTransform()->SetAnchoredPosition({0, -6});
   auto* tail = kit::ImageNode(bubble, "Tail", style::kRound24, Color::White());
-  kit::Place(tail->rectTransform(), {0.5f, 0}, {0, -14}, {36, 36});
+  kit::Place(tail->rectTransform(), {0, 0.5f}, {-14, 0}, {36, 36});
   tail->rectTransform()->SetPivot({0.5f, 0.5f});
   tail->rectTransform()->SetLocalRotation(45);
   tail->SetType(engine::ImageType::Simple);
@@ -188,6 +196,33 @@ void BuildMap(MainViewController* view, RectTransform* screen) {
 
 }  // namespace
 
+void PlaceBarColumns(MainViewController& view, bool oddPage) {
+  auto column = [](RectTransform* root, float x) {
+    if (root) root->SetAnchoredPosition({x - 80, root->anchoredPosition().y});
+  };
+  // Odd pages: friends and the collection on the left, the test alone on the right.
+  float friends = oddPage ? kOuterSlot : kLoneSlot;
+  column(view.friendColumn.get(), friends);
+  column(view.testColumn.get(), style::kCanvasWidth - (oddPage ? kLoneSlot : kInnerSlot));
+  // The friend hint's tail keeps pointing at the friends button.
+  if (view.hint)
+    if (auto* hint = dynamic_cast<RectTransform*>(view.hint->transform()))
+      hint->SetAnchoredPosition({friends - kHintTailX, hint->anchoredPosition().y});
+}
+
+void PlaceAvatarBubbleBeside(RectTransform* bubbleRoot, bool onTheRight) {
+  auto* bubble = static_cast<RectTransform*>(bubbleRoot->Find("Bubble"));
+  if (!bubble) return;
+  float side = onTheRight ? 1.0f : -1.0f;
+  bubble->SetAnchoredPosition({side * kAvatarBubbleGap, 0});
+  // The tail on the bubble's edge toward the level.
+  if (auto* tail = static_cast<RectTransform*>(bubble->Find("Tail"))) {
+    float edge = onTheRight ? 0.0f : 1.0f;
+    tail->SetAnchors({edge, 0.5f}, {edge, 0.5f});
+    tail->SetAnchoredPosition({-side * 14, 0});
+  }
+}
+
 MainViewController* BuildMainViewController(RectTransform* canvas) {
   auto* screen = kit::Screen(canvas, "MainView");
   auto* view = screen->gameObject()->AddComponent<MainViewController>();
@@ -195,6 +230,7 @@ MainViewController* BuildMainViewController(RectTransform* canvas) {
   BuildTopBar(view, screen);
   BuildBottomBar(view, screen);
   BuildHint(view, screen);
+  view->slotMachineViewController = BuildSlotMachineViewController(canvas);
   return view;
 }
 

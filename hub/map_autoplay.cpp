@@ -6,8 +6,11 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "engine/ui/ui.h"
+#include "hub/friends_autoplay.h"
 #include "hub/main_view_controller.h"
 #include "hub/map_icon_component.h"
+#include "hub/slot_machine_autoplay.h"
+#include "hub/story_end_view_controller.h"
 
 namespace chatgame {
 
@@ -45,8 +48,17 @@ void RegisterMapAutoplay() {
         if (read && !bot.busy() && bot.Tried("read again") <= 5 && bot.Tap(read)) return;
       }
     }
+    // A player looks in on the friends now and then: a free chat, a friend to unlock.
+    if (FriendsWorthOpening(*map, bot.adsSimulated())) {
+      if (engine::Transform* friends = map->transform()->Find("Bottom/FriendBtn/Btn")) bot.Tap(friends->gameObject());
+      return;
+    }
     if (engine::Transform* start = map->transform()->Find("Bottom/StartBtn")) bot.Tap(start->gameObject());
   });
+  // The machine the start button may bring up covers the map: its own driver takes over.
+  RegisterSlotMachineAutoplay();
+  RegisterFriendsAutoplay();
+  RegisterStoryEndAutoplay();
 }
 
 }  // namespace chatgame

@@ -24,6 +24,11 @@ void LoseViewController::OnClickContinue() {
   GameManager::Instance()->BackToMain();
 }
 
+bool LoseViewController::OnBack() {
+  OnClickContinue();
+  return true;
+}
+
 void LoseViewController::OnClickAdBtn() {
   if (m_Leaving) return;
   AdsManager::Instance()->TryShowRewardAd("fail_letoff", this, [this] { OnLetOffRewarded(); });

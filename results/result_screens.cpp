@@ -4,11 +4,13 @@
 #include "base/view_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
+#include "results/daily_autoplay.h"
 #include "results/lose_view_controller.h"
 #include "results/results_autoplay.h"
 #include "results/win_view_controller.h"
 #include "widgets/charm_view.h"
 #include "widgets/common_screens.h"
+#include "widgets/sfx_kit.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
@@ -19,21 +21,25 @@ void AddResultScreens(engine::RectTransform* canvas) {
   BuildLoseView(canvas);
 }
 
-void RegisterResultScreens() { RegisterResultsAutoplay(); }
+void RegisterResultScreens() {
+  RegisterResultsAutoplay();
+  RegisterDailyAutoplay();
+}
 
 engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name, std::string_view label,
-                                 engine::Vec2 at, engine::Color textColor, float width) {
+                                 engine::Vec2 at, engine::Color textColor, float width, kit::Weight weight) {
   auto* node = kit::Node(parent, name);
   kit::Place(node, {0.5f, 0.5f}, at, {width, 96});
   kit::AddImage(node, style::kPill, style::kBackground);
   auto* button = node->gameObject()->AddComponent<engine::Button>();
-  kit::Label(node, "Text", label, 36, textColor);
-  return button;
+  kit::Label(node, "Text", label, 36, textColor)->SetBold(weight == kit::Weight::Bold);
+  return kit::MakeSfxButton(button);
 }
 
 void AddCharmCounter(engine::RectTransform* screen) {
+  // Just under the chat's title bar, beside its skip icon rather than on it.
   CharmView* counter = BuildCharmView(screen);
-  kit::Place(counter->transform(), {1, 1}, {-style::kSafeMargin, -style::kSafeMargin - 44});
+  kit::Place(counter->transform(), {1, 1}, {-style::kSafeMargin, -style::kTitleBarHeight - style::kSpace2});
 }
 
 void BuildResultsScene(engine::Scene&) {

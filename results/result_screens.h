@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "widgets/ui_kit.h"
 
 #include <string_view>
 
@@ -30,7 +31,8 @@ LoseViewController* BuildLoseView(engine::RectTransform* canvas);
 
 // A quiet button on a soft lilac pill (the way on without a video), centred at `at`.
 engine::Button* ResultLinkButton(engine::RectTransform* parent, const char* name, std::string_view label,
-                                 engine::Vec2 at, engine::Color textColor, float width = 520);
+                                 engine::Vec2 at, engine::Color textColor, float width = 520,
+                                 kit::Weight weight = kit::Weight::Regular);
 
 // The charm counter in a result screen's top-right corner.
 void AddCharmCounter(engine::RectTransform* screen);

@@ -150,6 +150,7 @@ void WinViewController::ShowEarning(const std::optional<GameSuccessData>& data) 
       if (title) title->SetText("恭喜解锁新好友！");
       ShowPanel(WinTargetType::Friend);
       EnableAlternativeLayout();
+      if (alternativeHint) alternativeHint->SetText(kNowAFriend);
       if (friendAvatarImage) friendAvatarImage->SetSprite(ResourceManager::Instance()->GetSprite(data->photoName));
       if (friendNameText) friendNameText->SetText(data->photoName);
       break;
@@ -176,6 +177,7 @@ void WinViewController::EnableRewardLayout() {
 }
 
 void WinViewController::EnableAlternativeLayout() {
+  if (alternativeHint) alternativeHint->SetText(kKeptInCollection);
   setActive(backBtn, false);
   setActive(aContinueBtn, false);
   ShowLayoutPart(WinLayoutType::AlternativeLayout, false);
@@ -286,6 +288,14 @@ void WinViewController::OnClickContinue() {
 }
 
 void WinViewController::OnClickBackBtn() { OnClickContinue(); }
+
+bool WinViewController::OnBack() {
+  if (m_Leaving) return true;
+  if (m_BonusClaimed) OnClickPostContinue();
+  else if (backBtn && backBtn->activeInHierarchy()) OnClickBackBtn();
+  else if (aContinueBtn && aContinueBtn->activeInHierarchy()) OnClickContinue();
+  return true;
+}
 
 void WinViewController::OnClickPostContinue() {
   if (m_Leaving) return;

@@ -8,6 +8,7 @@
 #include "data/game_success_data.h"
 #include "engine/anim/tween.h"
 #include "results/win_layout_data.h"
+#include "widgets/toast_host.h"
 
 #include <functional>
 #include <optional>
@@ -25,8 +26,10 @@ namespace chatgame {
 
 class Arrow;
 
-class WinViewController : public ViewController {
+class WinViewController : public ViewController, public ToastHost {
  public:
+  // Toasts below the card, where they cover none of its buttons.
+  static constexpr float kToastAnchorY = 0.065f;
   static constexpr float kPointerPassSeconds = 1.2f;
   static constexpr float kPointerAngle = 45;  // degrees either side of straight up
   static constexpr int kShownAmountMin = 20, kShownAmountMax = 50;
@@ -51,6 +54,10 @@ class WinViewController : public ViewController {
   engine::Ref<engine::GameObject> aContinueBtn;
   engine::Ref<engine::Image> friendAvatarImage;
   engine::Ref<engine::Text> friendNameText;
+  // The line over the unlock's claim button: where the earned item went.
+  engine::Ref<engine::Text> alternativeHint;
+  static constexpr const char* kKeptInCollection = "已收入你的收藏，看视频还能多领魅力值";
+  static constexpr const char* kNowAFriend = "已添加为好友，看视频还能多领魅力值";
   // The pictures' greyed bases under the wallpaper and avatar fills (look only).
   engine::Ref<engine::Image> wallpaperBase;
   engine::Ref<engine::Image> avatarBase;
@@ -67,6 +74,10 @@ class WinViewController : public ViewController {
   void OnClickBackBtn();
   void OnClickContinue();
   void OnClickPostContinue();
+  // The back key takes the way on that the screen offers now (the back button, continue
+  // after a claim or after the countdown); during the countdown it waits.
+  bool OnBack() override;
+  float ToastAnchorY() const override { return kToastAnchorY; }
 
   // ---- what tests and the demo bot read ----
   const std::optional<GameSuccessData>& gameSuccessData() const { return m_GameSuccessData; }

@@ -25,7 +25,12 @@ using engine::RectTransform;
 
 constexpr float kCardWidth = 940, kCardHeight = 1400;
 // The dial: five segments over ±45°, a ring between these radii, hub at the layout's centre.
+// The labels sit in the ring's outer part and the pointer reaches only its inner part, so
+// it never hides a label as it swings.
 constexpr float kDialRadius = 330, kDialInner = 120;
+constexpr float kLabelRadius = 284;
+constexpr float kPointerLength = 250, kPointerPivot = 0.15f;  // reaches 212 from the hub
+constexpr float kPointerTip = 170;                             // the collider reading the segment
 constexpr float kSegmentDegrees = 18;
 const char* const kSegmentNames[5] = {"2", "3", "5", "3", "2"};
 const Color kSegmentColors[5] = {style::kDialOuter, style::kDialInner, style::kPrimary, style::kDialInner,
@@ -53,7 +58,7 @@ std::pair<engine::Image*, engine::Image*> progressPicture(RectTransform* parent,
 }
 
 engine::Button* towardButton(RectTransform* panel, WinViewController* view, float y) {
-  engine::Button* toward = ResultLinkButton(panel, "TowardBtn", "去看看", {0, y}, style::kPrimary, 260);
+  engine::Button* toward = ResultLinkButton(panel, "TowardBtn", "去看看", {0, y}, style::kRoseText, 260, kit::Weight::Bold);
   kit::BindClick(toward, view, &WinViewController::OnClickTowardBtn);
   return toward;
 }
@@ -164,20 +169,19 @@ void buildDial(RectTransform* parent, WinViewController& view, Vec2 hub) {
   // Labels at each segment's middle, upright.
   for (int i = 0; i < 5; ++i) {
     float mid = (WinViewController::kPointerAngle - kSegmentDegrees * (float(i) + 0.5f)) * 3.14159265f / 180;
-    float r = (kDialRadius + kDialInner) / 2 + 40;
-    Vec2 at{-r * std::sin(mid), r * std::cos(mid)};
+    Vec2 at{-kLabelRadius * std::sin(mid), kLabelRadius * std::cos(mid)};
     bool top = i == 2;
-    kit::TextAt(dial, "Label", std::string("×") + kSegmentNames[i], top ? 46 : 36, top ? Color::White() : style::kPrimary,
+    kit::TextAt(dial, "Label", std::string("×") + kSegmentNames[i], top ? 46 : 36, top ? Color::White() : style::kDialLabel,
                 at, {120, 80}, kit::Weight::Bold);
   }
 
   // The pointer turns about its base at the hub; the path moves that base.
   auto* pointer = kit::Node(dial, "Arrow");
-  kit::Place(pointer, {0.5f, 0.5f}, {0, 0}, {84, 320});
-  pointer->SetPivot({0.5f, 0.15f});
+  kit::Place(pointer, {0.5f, 0.5f}, {0, 0}, {80, kPointerLength});
+  pointer->SetPivot({0.5f, kPointerPivot});
   kit::AddImage(pointer, "pointer", style::kText)->raycastTarget = false;
   auto* tip = kit::Node(pointer, "Tip");
-  kit::Place(tip, {0.5f, 0.15f}, {0, 240}, {20, 20});
+  kit::Place(tip, {0.5f, kPointerPivot}, {0, kPointerTip}, {20, 20});
   tip->SetPivot({0.5f, 0.5f});
   engine::Rigidbody2DDesc body;
   body.bodyType = engine::BodyType::Kinematic;
@@ -202,14 +206,14 @@ void buildRewardLayout(RectTransform* card, WinViewController& view) {
   kit::Place(amount, {0.5f, 0.5f}, {0, -85}, {360, 140});
   auto* amountHeart = kit::ImageNode(amount, "Heart", "charm_heart", Color::White());
   kit::Place(amountHeart->rectTransform(), {0.5f, 0.5f}, {-70, 0}, {76, 76});
-  view.loveAmountText = kit::TextAt(amount, "LoveAmountText", "20", 72, style::kCharm, {40, 0}, {200, 140}, kit::Weight::Bold);
+  view.loveAmountText = kit::TextAt(amount, "LoveAmountText", "20", 72, style::kCharmText, {40, 0}, {200, 140}, kit::Weight::Bold);
   engine::Button* ad = kit::PrimaryButton(pre, "AdBtn", "看视频领取", {640, 140});
-  kit::Place(ad->transform(), {0.5f, 0.5f}, {0, -205});
+  kit::Place(ad->transform(), {0.5f, 0.5f}, {0, -192});
   auto* adIcon = kit::ImageNode(ad->transform(), "VideoIcon", "icon_video", Color::White());
   kit::Place(adIcon->rectTransform(), {0, 0.5f}, {48, 0}, {72, 72});
   adIcon->raycastTarget = false;
   kit::BindClick(ad, &view, &WinViewController::OnClickAdBtn);
-  engine::Button* plain = ResultLinkButton(pre, "ContinueBtn", "直接领取 10 魅力值", {0, -322}, style::kSecondaryText);
+  engine::Button* plain = ResultLinkButton(pre, "ContinueBtn", "直接领取 10 魅力值", {0, -328}, style::kSecondaryText);
   kit::BindClick(plain, &view, &WinViewController::OnClickContinue);
 
   auto* post = kit::Node(root, "PostClaim");
@@ -218,7 +222,7 @@ void buildRewardLayout(RectTransform* card, WinViewController& view) {
   kit::Place(glow->rectTransform(), {0.5f, 0.5f}, {0, 200}, {220, 220});
   auto* heart = kit::ImageNode(post, "Heart", "charm_heart", Color::White());
   kit::Place(heart->rectTransform(), {0.5f, 0.5f}, {0, 200}, {140, 140});
-  view.upperLoveAmountText = kit::TextAt(post, "UpperLoveAmountText", "+0", 110, style::kCharm, {0, 10}, {600, 210}, kit::Weight::Bold);
+  view.upperLoveAmountText = kit::TextAt(post, "UpperLoveAmountText", "+0", 110, style::kCharmText, {0, 10}, {600, 210}, kit::Weight::Bold);
   kit::TextAt(post, "Caption", "魅力值已到账", style::kNameSize, style::kSecondaryText, {0, -100}, {600, 70});
   engine::Button* next = kit::PrimaryButton(post, "PostContinueBtn", "继续", {560, 140});
   kit::Place(next->transform(), {0.5f, 0.5f}, {0, -250});
@@ -228,12 +232,14 @@ void buildRewardLayout(RectTransform* card, WinViewController& view) {
 }
 
 void buildAlternativeLayout(RectTransform* card, WinViewController& view) {
+  // Low on the card, so the unlock's panel above has the room and its foot is not empty.
   auto* root = kit::Node(card, "AlternativeLayout");
-  kit::Place(root, {0.5f, 0.5f}, {0, -330}, {860, 460});
+  kit::Place(root, {0.5f, 0.5f}, {0, -405}, {860, 460});
 
   auto* pre = kit::Node(root, "AltPreClaim");
   kit::Fill(pre);
-  kit::TextAt(pre, "Hint", "已收入你的收藏，看视频还能多领魅力值", style::kNameSize, style::kSecondaryText, {0, 150}, {800, 70});
+  view.alternativeHint = kit::TextAt(pre, "Hint", WinViewController::kKeptInCollection, style::kNameSize,
+                                     style::kSecondaryText, {0, 150}, {800, 70});
   engine::Button* claim = kit::PrimaryButton(pre, "AlternativeAdBtn", "立刻领取 (3)", {640, 140});
   kit::Place(claim->transform(), {0.5f, 0.5f}, {0, 20});
   view.claimText = claim->GetComponentInChildren<engine::Text>();
@@ -247,7 +253,7 @@ void buildAlternativeLayout(RectTransform* card, WinViewController& view) {
 
   auto* post = kit::Node(root, "AltPostClaim");
   kit::Fill(post);
-  kit::TextAt(post, "Caption", "领取成功！魅力值 +10", style::kTitleSize, style::kCharm, {0, 120}, {800, 110}, kit::Weight::Bold);
+  kit::TextAt(post, "Caption", "领取成功！魅力值 +10", style::kTitleSize, style::kCharmText, {0, 120}, {800, 110}, kit::Weight::Bold);
   engine::Button* next = kit::PrimaryButton(post, "AltPostContinueBtn", "继续", {560, 140});
   kit::Place(next->transform(), {0.5f, 0.5f}, {0, 0});
   kit::BindClick(next, &view, &WinViewController::OnClickPostContinue);
@@ -278,8 +284,9 @@ WinViewController* BuildWinView(RectTransform* canvas) {
   buildAlternativeLayout(card, *view);
   CelebrationEffect::BuildSparkles(effect, {0, kCardHeight / 2 - 40 - 100});
 
-  engine::Button* back = kit::IconButton(screen, "BackBtn", "icon_close", 104, Color::White(), Color(1, 1, 1, 0.22f));
-  kit::Place(back->transform(), {0, 1}, {style::kSafeMargin, -style::kSafeMargin - 40});
+  // On the card's corner, as every card's close: nothing of the chat's header under it.
+  engine::Button* back = kit::IconButton(card, "BackBtn", "icon_close", 96, style::kSecondaryText, style::kBackground);
+  kit::Place(back->transform(), {1, 1}, {-style::kSpace3, -style::kSpace3});
   kit::BindClick(back, view, &WinViewController::OnClickBackBtn);
   view->backBtn = back->gameObject();
 

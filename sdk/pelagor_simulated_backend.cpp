@@ -48,7 +48,7 @@ PelagorSimulatedBackend::~PelagorSimulatedBackend() {
 }
 
 bool PelagorSimulatedBackend::InstallForAdsOption(const std::string& adsOption) {
-  bool wanted = adsOption == "simulated" || (adsOption.empty() && engine::platform::IsDevelopmentBuild());
+  bool wanted = adsOption == "simulated" || (adsOption.empty() && !engine::platform::IsAndroid());
   if (!wanted) return false;
   PelagorSDK::SetJavaBackend(std::make_unique<PelagorSimulatedBackend>());
   return true;

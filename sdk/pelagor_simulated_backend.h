@@ -36,7 +36,9 @@ class PelagorSimulatedBackend : public PelagorDesktopBackend {
   ~PelagorSimulatedBackend() override;
 
   // Installs the simulator for the desktop ad option: "simulated" always, "none" never,
-  // empty (no option) in development builds only. Call before the SDK is initialised.
+  // empty (no option) on the desktop in every build, players' builds too: the desktop has
+  // no publisher SDK, and without the stand-in no video would ever play. Call before the
+  // SDK is initialised.
   // Returns whether it was installed.
   static bool InstallForAdsOption(const std::string& adsOption);
 

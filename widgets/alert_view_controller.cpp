@@ -48,6 +48,11 @@ void AlertViewController::OnClickYesBtn() {
   runOnce(onClickYesCallback);
 }
 
+bool AlertViewController::OnBack() {
+  OnClickNoBtn();
+  return true;
+}
+
 void AlertViewController::OnClickNoBtn() {
   gameObject()->SetActive(false);
   runOnce(onClickNoCallback);

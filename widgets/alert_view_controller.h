@@ -34,6 +34,8 @@ class AlertViewController : public ViewController {
   // Each hides the alert and runs its own callback once; the other callback stays set.
   void OnClickYesBtn();
   void OnClickNoBtn();
+  // Back answers no, as a tap beside a phone's dialog does.
+  bool OnBack() override;
 
   // The template registered at "Prefabs/AlertViewController" (built hidden).
   static engine::GameObject* BuildTemplate(engine::Transform* parent);

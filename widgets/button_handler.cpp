@@ -55,8 +55,10 @@ void ButtonHandler::Awake() {
     engine::log::Warning("ButtonHandler on \"{}\": no button on the object; clicks make no sound", name());
     return;
   }
+  // A click that hides its own screen (a close button) still sounds: the handler may be
+  // called after the screen's own, which switched it off.
   m_Button->onClick.Subscribe([self] {
-    if (self && self->isActiveAndEnabled()) self->OnClick();
+    if (self && self->enabled()) self->OnClick();
   });
 }
 

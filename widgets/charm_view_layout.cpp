@@ -23,7 +23,7 @@ CharmView* BuildCharmView(engine::Transform* parent, const char* name) {
   auto* heart = kit::ImageNode(bg->rectTransform(), "Heart", "charm_heart");
   kit::Place(heart->rectTransform(), {0, 0.5f}, {14, 0}, {72, 72});
   heart->raycastTarget = false;
-  auto* number = kit::Label(bg->rectTransform(), "Number", "0", 44, style::kCharm);
+  auto* number = kit::Label(bg->rectTransform(), "Number", "0", 44, style::kCharmText);
   number->rectTransform()->SetOffsetMin({96, 0});
   number->rectTransform()->SetOffsetMax({-24, 0});
   number->SetBold(true);

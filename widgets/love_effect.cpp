@@ -26,7 +26,7 @@ engine::GameObject* LoveEffect::BuildTemplate(engine::Transform* parent) {
   auto* heart = kit::ImageNode(pill->rectTransform(), "Heart", "charm_heart");
   kit::Place(heart->rectTransform(), {0, 0.5f}, {12, 0}, {56, 56});
   heart->raycastTarget = false;
-  auto* text = kit::Label(pill->rectTransform(), "Text", "", 46, style::kCharm);
+  auto* text = kit::Label(pill->rectTransform(), "Text", "", 46, style::kCharmText);
   text->rectTransform()->SetOffsetMin({72, 0});
   text->rectTransform()->SetOffsetMax({-16, 0});
   text->SetBold(true);

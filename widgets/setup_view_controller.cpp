@@ -12,8 +12,8 @@ namespace chatgame {
 
 void SetupViewController::OnEnable() {
   AudioManager* audio = AudioManager::Instance();
-  ShowSwitch(musicImage.get(), audio->IsMusicOn());
-  ShowSwitch(sfxImage.get(), audio->IsSfxOn());
+  ShowSwitch(musicImage.get(), musicIcon, audio->IsMusicOn());
+  ShowSwitch(sfxImage.get(), sfxIcon, audio->IsSfxOn());
   ShowReadingChoices();
 }
 
@@ -42,13 +42,13 @@ void SetupViewController::ShowReadingChoices() {
 void SetupViewController::OnClickMusicBtn() {
   AudioManager* audio = AudioManager::Instance();
   audio->SetIsMusicOn(!audio->IsMusicOn());
-  ShowSwitch(musicImage.get(), audio->IsMusicOn());
+  ShowSwitch(musicImage.get(), musicIcon, audio->IsMusicOn());
 }
 
 void SetupViewController::OnClickSoundBtn() {
   AudioManager* audio = AudioManager::Instance();
   audio->SetIsSfxOn(!audio->IsSfxOn());
-  ShowSwitch(sfxImage.get(), audio->IsSfxOn());
+  ShowSwitch(sfxImage.get(), sfxIcon, audio->IsSfxOn());
 }
 
 void SetupViewController::OnClickCloseBtn() { OnClickClose(); }
@@ -65,10 +65,13 @@ void SetupViewController::OnClickClose() {
   gameObject()->SetActive(false);
 }
 
-void SetupViewController::ShowSwitch(engine::Image* picture, bool on) {
-  if (!picture) return;
-  picture->SetMaterial(on ? nullptr : uiGrayMaterial);
-  picture->SetMaterialDirty();
+void SetupViewController::ShowSwitch(engine::Image* picture, const SwitchIcon& icon, bool on) {
+  if (picture) {
+    picture->SetMaterial(on ? nullptr : uiGrayMaterial);
+    picture->SetMaterialDirty();
+  }
+  // Grey alone reads as "disabled": the struck-through icon says "muted".
+  if (icon.image && (on ? icon.on : icon.off)) icon.image->SetSprite(on ? icon.on : icon.off);
 }
 
 }  // namespace chatgame

@@ -1,8 +1,9 @@
 // The settings screen: two big switches for music and sound effects over the current
 // screen, and below them how the chats read: text speed (normal, fast, instant) and text
 // size (normal, large), each a row of choices with the chosen one lit. A switch that is
-// off is greyed out. Pushed by the main map, popped by its close button or a tap beside
-// the card. Its layout: BuildSetupView (setup_view_controller_layout.cpp).
+// off is greyed out and its icon struck through. Pushed by the main map, popped by its
+// close button or a tap beside the card. Its layout: BuildSetupView
+// (setup_view_controller_layout.cpp).
 #pragma once
 
 #include "base/view_controller.h"
@@ -15,6 +16,7 @@
 namespace engine {
 class Image;
 class RectTransform;
+class Sprite;
 class Text;
 struct Material;
 }  // namespace engine
@@ -33,6 +35,12 @@ class SetupViewController : public ViewController {
   };
   std::vector<Choice> speedChoices;  // in TextSpeed order
   std::vector<Choice> sizeChoices;   // in TextSize order
+  // The icon on each switch, and its pictures when on and off (struck through).
+  struct SwitchIcon {
+    engine::Ref<engine::Image> image;
+    std::shared_ptr<engine::Sprite> on, off;
+  };
+  SwitchIcon musicIcon, sfxIcon;
 
   void OnClickMusicBtn();
   void OnClickSoundBtn();
@@ -45,7 +53,7 @@ class SetupViewController : public ViewController {
   void OnEnable() override;
 
  private:
-  void ShowSwitch(engine::Image* picture, bool on);
+  void ShowSwitch(engine::Image* picture, const SwitchIcon& icon, bool on);
   void ShowReadingChoices();
 };
 

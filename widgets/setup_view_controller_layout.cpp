@@ -1,6 +1,7 @@
 // The settings screen's look: a white card over a dimming mask, the title, a close button,
 // two big round switches (music, sound effects) with their labels, and the two reading
 // settings as rows of pills under a caption each.
+#include "data/resource_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/material.h"
 #include "engine/ui/ui.h"
@@ -28,13 +29,14 @@ constexpr float kChoiceHeight = 104;
 constexpr float kChoiceRowWidth = 740;
 constexpr float kChoiceSpacing = style::kSpace2;
 
-// A big round switch: a rose disc (the picture that greys out when off) with a white icon,
-// and its label below. Returns the disc.
+// A big round switch: a rose disc (the picture that greys out when off) with a white icon
+// (struck through when off), and its label below. Returns the disc; `iconOut` gets the icon.
 engine::Image* buildSwitch(engine::RectTransform* panel, const char* name, const char* icon, const char* labelName,
-                           const char* label, float x, std::function<void()> onClick) {
+                           const char* label, float x, std::function<void()> onClick,
+                           SetupViewController::SwitchIcon& iconOut) {
   auto* rect = kit::Node(panel, name);
   kit::Place(rect, {0.5f, 1}, {x, kSwitchTop}, {kSwitchSize, kSwitchSize});
-  auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadow, style::kPillShadow);
+  auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadowRound, style::kPillShadow);
   kit::Fill(shadow->rectTransform(), -14);
   shadow->rectTransform()->SetAnchoredPosition({0, -10});
   shadow->raycastTarget = false;
@@ -43,6 +45,9 @@ engine::Image* buildSwitch(engine::RectTransform* panel, const char* name, const
   auto* glyph = kit::ImageNode(rect, "Icon", icon, style::kOnPrimaryText);
   kit::Fill(glyph->rectTransform(), kSwitchSize * 0.27f);
   glyph->raycastTarget = false;
+  iconOut.image = glyph;
+  iconOut.on = ResourceManager::Instance()->GetSprite(icon);
+  iconOut.off = ResourceManager::Instance()->GetSprite(std::string(icon) + "_off");
   rect->gameObject()->AddComponent<PressAnimation>();
   auto* button = rect->gameObject()->AddComponent<MyButton>();
   button->SetTargetGraphic(disc);
@@ -113,9 +118,9 @@ SetupViewController* BuildSetupView(engine::RectTransform* canvas) {
   close->onClick.Subscribe([self] { if (self) self->OnClickCloseBtn(); });
 
   view->musicImage = buildSwitch(panel, "MusicBtn", "icon_music", "MusicLabel", "音乐", -kSwitchSpacing * 0.5f,
-                                 [self] { if (self) self->OnClickMusicBtn(); });
+                                 [self] { if (self) self->OnClickMusicBtn(); }, view->musicIcon);
   view->sfxImage = buildSwitch(panel, "SoundBtn", "icon_sound", "SoundLabel", "音效", kSwitchSpacing * 0.5f,
-                               [self] { if (self) self->OnClickSoundBtn(); });
+                               [self] { if (self) self->OnClickSoundBtn(); }, view->sfxIcon);
   auto* divider = kit::ImageNode(panel, "Divider", "", style::kHairline);
   kit::Place(divider->rectTransform(), {0.5f, 1}, {0, -540}, {kChoiceRowWidth, 2});
   divider->raycastTarget = false;

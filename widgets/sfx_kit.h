@@ -1,7 +1,8 @@
-// Kit helpers that give buttons built with widgets/ui_kit.h the game's press feel and
-// click sound, so every screen's buttons sound and move alike.
+// The game's press feel and click sound for any button, so every screen's buttons sound
+// and move alike. The kit's own buttons (widgets/ui_kit.h) get it when they are built;
+// buttons made by hand call it.
 //
-//   auto* start = kit::MakeSfxButton(kit::PrimaryButton(screen, "StartBtn", "开始", {560, 150}));
+//   kit::MakeSfxButton(cell->gameObject()->AddComponent<engine::Button>());
 //   kit::MakeSfxButton(kit::IconButton(bar, "BackBtn", "icon_back", 96), "");  // press feel, silent
 //
 // MakeSfxButton adds a PressAnimation (the button shrinks while held, its scale is put

@@ -1,6 +1,7 @@
 // The ad simulator's video screen: plays for its duration on the frame clock, then closes.
 #include "widgets/simulated_ad_view.h"
 
+#include "base/back_key.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -25,6 +26,17 @@ SimulatedAdView* SimulatedAdView::Open(Kind kind, float seconds, std::function<v
 }
 
 void SimulatedAdView::Register() { SimulatedAdScreen::SetOpener(&SimulatedAdView::Open); }
+
+void SimulatedAdView::Awake() {
+  engine::Ref<SimulatedAdView> self(this);
+  m_BackOverlay = back_key::AddOverlay([self] { return self && self->OnBackKey(); });
+}
+
+bool SimulatedAdView::OnBackKey() {
+  if (m_Closed) return false;
+  if (m_Kind == Kind::Interstitial) OnClickCloseBtn();
+  return true;
+}
 
 float SimulatedAdView::remaining() const { return std::max(0.0f, m_Duration - m_Elapsed); }
 
@@ -55,6 +67,7 @@ void SimulatedAdView::Close(Outcome outcome) {
 }
 
 void SimulatedAdView::OnDestroy() {
+  back_key::RemoveOverlay(m_BackOverlay);
   if (m_Closed) return;
   m_Closed = true;
   auto onClosed = std::move(m_OnClosed);

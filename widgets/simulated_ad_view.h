@@ -37,10 +37,16 @@ class SimulatedAdView : public SimulatedAdScreen {
   engine::Ref<engine::Text> captionText;
   engine::Ref<engine::Image> playIcon;
 
+  void Awake() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
+  // The back key while the ad covers everything: an interstitial closes, a reward video
+  // plays on (its close button is the way out early), and nothing under it hears the key.
+  bool OnBackKey();
+  int m_BackOverlay = 0;
+
   friend void BuildSimulatedAdViewLayout(SimulatedAdView& view);
   void Refresh();
   void Close(Outcome outcome);

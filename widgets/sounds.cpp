@@ -14,6 +14,11 @@ void PlayOneShot(std::string_view name) {
   AudioManager::Instance()->PlayOneShotByName(name, 1.0f);
 }
 
+void PlayLooped(std::string_view name) {
+  requested().Invoke(std::string(name));
+  AudioManager::Instance()->PlayAudioByName(name, true);
+}
+
 void PlayMusic(std::string_view name) {
   requested().Invoke(std::string(name));
   AudioManager::Instance()->PlayMusic(name);

@@ -14,6 +14,8 @@ namespace chatgame::sounds {
 
 // An effect over whatever plays (silent while effects are off).
 void PlayOneShot(std::string_view name);
+// An effect played on its own, looping until StopPlayAudio (the slot machine's spin).
+void PlayLooped(std::string_view name);
 // The looping music track; the one already playing is never restarted.
 void PlayMusic(std::string_view name);
 // Stops the effect source (a level's sounds when it ends).

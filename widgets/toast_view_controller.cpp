@@ -1,5 +1,6 @@
 #include "widgets/toast_view_controller.h"
 
+#include "base/back_key.h"
 #include "base/screenshot_recorder.h"
 #include "base/utils.h"
 #include "base/view_manager.h"
@@ -7,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui.h"
+#include "widgets/toast_host.h"
 
 namespace chatgame {
 
@@ -33,9 +35,24 @@ void ToastViewController::ShowWithText(const std::string& str, float span) {
   }
   toast->gameObject()->SetActive(true);
   toast->transform()->SetAsLastSibling();
+  toast->PlaceFor(toast->ScreenOnTop());
   toast->m_Span = span;
   toast->Init(str, span);
   ScreenshotRecorder::Capture("ToastViewController", 12);  // once faded in
+}
+
+ViewController* ToastViewController::ScreenOnTop() const {
+  for (ViewController* view : back_key::ShownScreens())
+    if (view != this && !dynamic_cast<const ToastViewController*>(view)) return view;
+  return nullptr;
+}
+
+void ToastViewController::PlaceFor(const ViewController* screen) {
+  const auto* host = dynamic_cast<const ToastHost*>(screen);
+  float anchorY = host ? host->ToastAnchorY() : kDefaultAnchorY;
+  auto* pill = text ? dynamic_cast<engine::RectTransform*>(text->transform()->parent()) : nullptr;
+  if (!pill) return;
+  pill->SetAnchors({0.5f, anchorY}, {0.5f, anchorY});
 }
 
 void ToastViewController::Init(const std::string& str, float span) {

@@ -21,6 +21,8 @@ class ToastViewController : public ViewController, public engine::PointerClickHa
   engine::Ref<engine::Text> text;
   engine::Ref<engine::CanvasGroup> m_CanvasGroup;
   float m_Span = 1.5f;  // seconds fully shown
+  // In the lower third, unless the screen on top is a ToastHost that says otherwise.
+  static constexpr float kDefaultAnchorY = 0.3f;
 
   // Shows the scene's toast in front of its siblings with `str` for `span` seconds.
   // A scene without a toast screen logs an error and shows nothing.
@@ -32,14 +34,20 @@ class ToastViewController : public ViewController, public engine::PointerClickHa
   // A tap: hides at once, unless the toast is already fading out.
   void OnClick();
   void OnPointerClick(engine::PointerEventData&) override { OnClick(); }
+  // A toast goes by itself: back is for the screen under it.
+  bool OnBack() override { return false; }
 
   // The tag of this toast's fade-out tween.
   engine::TweenId HideTweenId() const;
+
+  // Puts the pill where `screen` (the screen on top, or null) wants its toasts.
+  void PlaceFor(const ViewController* screen);
 
   // Builds the toast screen (hidden) under `canvas`.
   static ToastViewController* Build(engine::RectTransform* canvas);
 
  private:
+  ViewController* ScreenOnTop() const;
   // Raised by a tap: hides scheduled before it no longer run. A second ShowWithText
   // leaves it alone, so the earlier scheduled hide still runs.
   int m_HideEpoch = 0;

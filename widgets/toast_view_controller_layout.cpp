@@ -48,7 +48,7 @@ ToastViewController* ToastViewController::Build(engine::RectTransform* canvas) {
   group->alpha = 0;
 
   engine::RectTransform* pill = kit::Node(screen, "Pill");
-  pill->SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});
+  pill->SetAnchors({0.5f, ToastViewController::kDefaultAnchorY}, {0.5f, ToastViewController::kDefaultAnchorY});
   pill->SetPivot({0.5f, 0.5f});
   pill->SetAnchoredPosition({0, 0});
   auto* face = pill->gameObject()->AddComponent<engine::Image>();

@@ -1,5 +1,6 @@
 #include "widgets/transition_canvas.h"
 
+#include "base/back_key.h"
 #include "engine/anim/tweens.h"
 #include "engine/ui/ui.h"
 #include "widgets/style.h"
@@ -26,7 +27,12 @@ engine::GameObject* TransitionCanvas::BuildTemplate(engine::Transform* parent) {
 void TransitionCanvas::Awake() {
   if (!AwakeSingleton()) return;
   if (m_CanvasGroup) m_CanvasGroup->blocksRaycasts = false;
+  // While the fade covers a scene change, back waits like a touch does.
+  engine::Ref<TransitionCanvas> self(this);
+  m_BackOverlay = back_key::AddOverlay([self] { return self && self->isBlockingInput(); });
 }
+
+void TransitionCanvas::OnDestroy() { back_key::RemoveOverlay(m_BackOverlay); }
 
 bool TransitionCanvas::isBlockingInput() const { return m_CanvasGroup && m_CanvasGroup->blocksRaycasts; }
 float TransitionCanvas::alpha() const { return m_CanvasGroup ? m_CanvasGroup->alpha : 0.0f; }

@@ -23,9 +23,13 @@ class TransitionCanvas : public PrefabSingleton<TransitionCanvas> {
   float alpha() const;
 
   void Awake() override;
+  void OnDestroy() override;
 
   // The template registered at "Prefabs/TransitionCanvas".
   static engine::GameObject* BuildTemplate(engine::Transform* parent);
+
+ private:
+  int m_BackOverlay = 0;
 };
 
 }  // namespace chatgame

@@ -2,6 +2,7 @@
 
 #include "data/resource_manager.h"
 #include "engine/core/game_object.h"
+#include "widgets/sfx_kit.h"
 #include "widgets/style.h"
 
 namespace chatgame::kit {
@@ -147,7 +148,7 @@ engine::Button* pillButton(engine::Transform* parent, std::string name, std::str
   text->SetBestFit(true);
   text->SetBestFitRange(style::kButtonMinSize, style::kButtonMaxSize);
   text->SetBold(true);
-  return button;
+  return MakeSfxButton(button);
 }
 }  // namespace
 
@@ -156,7 +157,7 @@ engine::Button* PrimaryButton(engine::Transform* parent, std::string name, std::
 }
 
 engine::Button* SecondaryButton(engine::Transform* parent, std::string name, std::string_view label, Vec2 size) {
-  return pillButton(parent, std::move(name), label, size, style::kSecondary, style::kPrimary);
+  return pillButton(parent, std::move(name), label, size, style::kSecondary, style::kRoseText);
 }
 
 engine::Button* IconButton(engine::Transform* parent, std::string name, std::string_view icon, float size,
@@ -169,7 +170,7 @@ engine::Button* IconButton(engine::Transform* parent, std::string name, std::str
   auto* glyph = ImageNode(rect, "Icon", icon, iconColor);
   Fill(glyph->rectTransform(), size * 0.18f);
   glyph->raycastTarget = false;
-  return button;
+  return MakeSfxButton(button);
 }
 
 RectTransform* Card(engine::Transform* parent, std::string name, Vec2 size) {

@@ -55,6 +55,9 @@ engine::Text* TextAt(engine::Transform* parent, std::string name, std::string_vi
                      Vec2 at, Vec2 box, Weight weight = Weight::Regular);
 
 // ---- composed pieces ----
+// The kit's buttons are the game's sounding buttons: they shrink while held and play the
+// click "Button" (silent while effects are off). kit::MakeSfxButton(button, "") keeps the
+// press and silences one; buttons built without the kit call MakeSfxButton themselves.
 // A white title bar with a hairline and a centred title (returns the title text).
 engine::Text* TitleBar(RectTransform* screen, std::string_view title, float height = 160);
 // A pill button, rose with white text, or white with rose text; best-fit label 43..66.

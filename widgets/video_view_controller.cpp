@@ -38,10 +38,12 @@ void VideoViewController::Play(std::shared_ptr<engine::VideoClip> clip) {
 
 void VideoViewController::OnClickBack() { Close(); }
 
-void VideoViewController::Update() {
-  if (engine::Input::GetKeyDown(engine::Key::Escape)) return OnClickBack();
-  FitPicture();
+bool VideoViewController::OnBack() {
+  OnClickBack();
+  return true;
 }
+
+void VideoViewController::Update() { FitPicture(); }
 
 void VideoViewController::OnDisable() {
   if (videoPlayer) videoPlayer->Stop();

@@ -32,6 +32,8 @@ class VideoViewController : public ViewController {
   // Mutes the music, gives the clip to the player and starts it.
   void Play(std::shared_ptr<engine::VideoClip> clip);
   void OnClickBack();
+  // The back key closes the video like its back button.
+  bool OnBack() override;
 
   void Awake() override;
   void Update() override;

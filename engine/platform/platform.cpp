@@ -20,13 +20,6 @@ AppDescription& appSlot() {
   return app;
 }
 
-std::filesystem::path defaultDataPath() {
-  const AppDescription& app = App();
-  std::string folder = app.dataFolderName.empty() ? app.name : app.dataFolderName;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / folder;
-  return HomeFolder() / ".local" / "share" / folder;
-}
-
 std::string newDeviceId() {
   std::random_device rd;
   std::mt19937_64 gen(rd());
@@ -60,9 +53,27 @@ bool IsWindows() { return PlatformName() == "Windows"; }
 
 bool IsDevelopmentBuild() { return App().development; }
 
+std::filesystem::path DefaultPersistentDataPath() {
+  const AppDescription& app = App();
+  std::string folder = app.dataFolderName.empty() ? app.name : app.dataFolderName;
+  // The XDG base directory rules: a relative XDG_DATA_HOME is to be ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    return std::filesystem::path(xdg) / folder;
+  std::filesystem::path home = HomeFolder();
+  if (home.empty()) return {};
+  return home / ".local" / "share" / folder;
+}
+
 std::filesystem::path PersistentDataPath() {
   auto& slot = dataPathSlot();
-  if (slot.empty()) slot = defaultDataPath();
+  if (slot.empty()) slot = DefaultPersistentDataPath();
+  if (slot.empty()) {
+    // Never the current folder: that would scatter a player's progress wherever it started.
+    static bool told = false;
+    if (!told) log::Error("No data folder: neither XDG_DATA_HOME nor HOME is set");
+    told = true;
+    return {};
+  }
   std::error_code ec;
   std::filesystem::create_directories(slot, ec);
   return slot;
@@ -74,7 +85,7 @@ std::filesystem::path HomeFolder() {
 #ifdef _WIN32
   if (const char* p = std::getenv("USERPROFILE")) return p;
 #endif
-  if (const char* home = std::getenv("HOME")) return home;
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
   return {};
 }
 

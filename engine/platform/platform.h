@@ -38,9 +38,12 @@ bool IsDevelopmentBuild();
 std::string DeviceId();
 
 // Where the settings store, logs and recordings live. Set once at boot (--data-dir);
-// defaults to $XDG_DATA_HOME/<data folder name> or ~/.local/share/<data folder name>.
-// Created on demand.
+// defaults to DefaultPersistentDataPath(). Created on demand. Empty (logged) when there is
+// none: the application refuses to start then rather than write into the current folder.
 std::filesystem::path PersistentDataPath();
+// $XDG_DATA_HOME/<data folder name> (an absolute XDG_DATA_HOME), else
+// $HOME/.local/share/<data folder name>; empty when neither variable is set.
+std::filesystem::path DefaultPersistentDataPath();
 void SetPersistentDataPath(const std::filesystem::path& path);
 
 // The user's home folder: the "HOME" variable (the user profile on Windows).

@@ -5,12 +5,8 @@
 //
 //   engine::DrawSkeleton(dc, player.Posed(), toScreen, engine::Color::White());
 //
-// The world layer's component is a thin wrapper (a SkeletonRenderer next to SpriteRenderer):
-//   - it owns a SkeletonPlayer; Update() calls player.Update(Time::deltaTime());
-//   - Draw(WorldDrawContext& wc): toWorld = transform()->localToWorldMatrix() *
-//     Affine2D::TRS({0, 0}, 0, {1 / ppu, 1 / ppu}); BuildSkeletonMesh(player.Posed(), toWorld,
-//     color, mesh); then wc.DrawTriangles(batch texture, its vertices, its indices) per batch;
-//   - bounds(): player.Bounds() with its corners mapped by toWorld (taps test these).
+// The world layer's SkeletonRenderer (skeleton_renderer.h) builds the mesh in world units
+// (the object's matrix after a 1/ppu scale) and hands each batch to its draw context.
 #pragma once
 
 #include "engine/core/math.h"

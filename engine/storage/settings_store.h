@@ -52,6 +52,9 @@ class SettingsStore {
 
   // False for the in-memory store, including the fallback when the file cannot be written.
   bool isPersistent() const { return m_Database != nullptr; }
+  // Changes that only memory holds now: the file could not take the last writes (kept and
+  // written again once writing works). False for the in-memory store.
+  bool hasUnsavedChanges() const { return m_Database && (m_DeleteAllUnsaved || !m_Unsaved.empty()); }
   // The store file, made absolute (empty for OpenInMemory).
   const std::filesystem::path& file() const { return m_File; }
 

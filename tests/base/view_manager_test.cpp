@@ -1,3 +1,4 @@
+#include "base/back_key.h"
 #include "base/view_manager.h"
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
@@ -118,6 +119,61 @@ TEST_F(ViewManagerTest, FadeClosesAtItsMidpointAndBlocksInputThroughout) {
   EXPECT_EQ(topHit(), "Button");
   EXPECT_FALSE(fade->isBlockingInput());
   EXPECT_FLOAT_EQ(fade->alpha(), 0);
+}
+
+// A screen with its own back (a chat, the map): counts the presses it took.
+struct Leaving : ViewController {
+  int backs = 0;
+  bool OnBack() override {
+    ++backs;
+    return true;
+  }
+};
+
+TEST_F(ViewManagerTest, BackClosesTheTopmostScreenAndTheBaseScreenPasses) {
+  ViewManager::Push<ScreenA>();
+  ViewManager::Push<ScreenB>();
+  EXPECT_TRUE(back_key::Press());  // B over A: popped
+  EXPECT_FALSE(shown(b));
+  EXPECT_EQ(ViewManager::Instance()->m_CurrentView.get(), a);
+  EXPECT_FALSE(back_key::Press());  // A is the scene's base: nowhere to go back to
+  EXPECT_TRUE(shown(a));
+
+  // Shown by hand over A (not through the stack): hidden, the stack untouched.
+  game->gameObject()->SetActive(true);
+  EXPECT_TRUE(back_key::Press());
+  EXPECT_FALSE(shown(game));
+  EXPECT_EQ(ViewManager::Instance()->m_Queue.size(), 1u);
+}
+
+TEST_F(ViewManagerTest, BackGoesToOverlaysFirstThenToTheScreenDrawnOnTop) {
+  auto* below = Screen<Leaving>("Below");
+  auto* above = Screen<Leaving>("Above");
+  below->gameObject()->SetActive(true);
+  above->gameObject()->SetActive(true);
+  // A later canvas pass lies over an earlier one, whatever the hierarchy says.
+  auto* layer = above->gameObject()->AddComponent<engine::Canvas>();
+  layer->SetOverrideSorting(true);
+  layer->SetSortingOrder(10);
+  above->transform()->SetAsFirstSibling();
+  Step();
+  ASSERT_EQ(back_key::ShownScreens().front(), above);
+  EXPECT_TRUE(back_key::Press());
+  EXPECT_EQ(above->backs, 1);
+  EXPECT_EQ(below->backs, 0);
+
+  bool covering = true;
+  int overlay = back_key::AddOverlay([&] { return covering; });
+  EXPECT_TRUE(back_key::Press());
+  EXPECT_EQ(above->backs, 1);  // swallowed by the overlay
+  covering = false;
+  EXPECT_TRUE(back_key::Press());
+  EXPECT_EQ(above->backs, 2);
+  back_key::RemoveOverlay(overlay);
+
+  engine::EventSystem::current()->SetEnabled(false);  // input switched off: nobody hears it
+  EXPECT_TRUE(back_key::Press());
+  EXPECT_EQ(above->backs, 2);
 }
 
 }  // namespace

@@ -86,26 +86,49 @@ TEST(ChatScreen, BubblesSitOnTheirSpeakersSideAndWrapAtTheReadableWidth) {
   EXPECT_LT(mine->bubble->rectTransform()->rect().width, 200);  // a short reply stays short
 }
 
-TEST(ChatScreen, AReplyTooLongForSize55ShrinksTo43AndIsLeftAlignedWhenItWraps) {
+TEST(ChatScreen, ARepliesGroupSharesTheSizeItsLongestReplyFitsAndWrappedRepliesAreLeftAligned) {
   ChatLevel chat;
   StartWaiting(chat);
   const std::string longReply = "我真的很想和你一起去看那场演唱会，可是周六要加班";  // 24 characters
   chat.view()->SetBtnText(GameBtnGroupType::Default, {"好的", longReply});
   auto labels = chat.view()->activeBtnGroup()->GetComponentsInChildren<engine::Text>();
   ASSERT_GE(labels.size(), 2u);
-  EXPECT_EQ(labels[0]->bestFitMinSize(), 55);
-  EXPECT_EQ(labels[0]->alignment(), engine::Alignment::MiddleCenter);
-  EXPECT_EQ(labels[0]->resolvedFontSize(), 66);
+  // Too long for 55: it may shrink to 43, and the short reply is set at its size too.
   EXPECT_EQ(labels[1]->text(), longReply);
   EXPECT_EQ(labels[1]->bestFitMinSize(), 43);
-  EXPECT_GE(labels[1]->resolvedFontSize(), 43);
-  EXPECT_LT(labels[1]->resolvedFontSize(), 55);
+  int size = labels[1]->resolvedFontSize();
+  EXPECT_GE(size, 43);
+  EXPECT_LT(size, 55);
+  EXPECT_EQ(labels[0]->resolvedFontSize(), size);
   EXPECT_TRUE(labels[1]->fitsRect());
   EXPECT_GE(labels[1]->lineCount(), 2);
+  EXPECT_EQ(labels[0]->alignment(), engine::Alignment::MiddleCenter);
   EXPECT_EQ(labels[1]->alignment(), engine::Alignment::MiddleLeft);
   chat.view()->ShowBtns(false);
   chat.game->StepSeconds(0.6);
   chat.ui->Screenshot("chat_screen_long_reply");
+
+  // Replies that all fit alone at the largest size keep it.
+  chat.view()->SetBtnText(GameBtnGroupType::Row, {"好的", "不要"});
+  labels = chat.view()->activeBtnGroup()->GetComponentsInChildren<engine::Text>();
+  ASSERT_GE(labels.size(), 2u);
+  EXPECT_EQ(labels[0]->resolvedFontSize(), 66);
+  EXPECT_EQ(labels[1]->resolvedFontSize(), 66);
+}
+
+TEST(ChatScreen, FourPictureGuessesShareOneSize) {
+  ChatLevel chat;
+  StartWaiting(chat);
+  chat.view()->SetBtnText(GameBtnGroupType::Matrix, {"猫", "小狗", "一只小兔子", "长颈鹿宝宝"});
+  auto labels = chat.view()->activeBtnGroup()->GetComponentsInChildren<engine::Text>();
+  ASSERT_EQ(labels.size(), 4u);
+  for (auto* label : labels) {
+    EXPECT_EQ(label->resolvedFontSize(), labels[0]->resolvedFontSize()) << label->text();
+    EXPECT_TRUE(label->fitsRect()) << label->text();
+  }
+  chat.view()->ShowBtns(false);
+  chat.game->StepSeconds(0.6);
+  chat.ui->Screenshot("chat_screen_four_guesses");
 }
 
 TEST(ChatScreen, TheFirstLevelHintShowsOnceWhenTheFirstButtonsHavePoppedIn) {

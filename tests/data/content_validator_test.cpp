@@ -149,6 +149,14 @@ TEST(ContentValidator, EachBrokenRuleIsReportedWithItsPlace) {
        manager + ":friendDatas[0]: friend picture sprite '小雪' is not in the sprite sheets"},
       {"portraits exist", [&](ContentTree& t) { t.Edit(main, [](json& m) { m[1]["myName"] = "无名"; }); },
        main + ":[1] 1002: player portrait sprite '无名' is not in the sprite sheets"},
+      {"collection friends can be reached",
+       [&](ContentTree& t) {
+         t.Edit(manager, [](json& d) {
+           d["friendDatas"][0]["unlockType"] = "ByAvatarOrWallpaper";
+           d["friendDatas"][0]["conditionValue"] = 99;
+         });
+       },
+       manager + ":friendDatas[0]: asks for 99 avatars and wallpapers, but there are only 15"},
       {"the check-in friend", [&](ContentTree& t) { t.Edit(manager, [](json& d) { d["friendDatas"][1]["id"] = 5; }); },
        manager + ":friendDatas: friend 2 (the check-in's friend reward) does not exist"},
       {"wallpapers 0-12", [&](ContentTree& t) { t.Edit(manager, [](json& d) { d["wallpaperDatas"].erase(12); }); },

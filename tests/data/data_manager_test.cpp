@@ -50,6 +50,7 @@ TEST_F(DataManagerTest, FriendProgressIsStoredAsIdAndProgressPairs) {
   data->SetFriendProgress(3, 0);
   EXPECT_EQ(store().GetString("FriendDatas"), R"([{"id":1,"progress":0},{"id":2,"progress":1},{"id":3,"progress":0}])");
   EXPECT_EQ(data->GetFriendDataByID(99), nullptr);
+  EXPECT_TRUE(Logged(problems, "names friend 99, who is not in this version"));
 }
 
 TEST_F(DataManagerTest, DamagedStoredFriendProgressKeepsTheAuthoredValues) {

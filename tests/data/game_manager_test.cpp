@@ -2,6 +2,7 @@
 #include "tests/data/content_fixture.h"
 
 #include <ctime>
+#include <limits>
 
 namespace chatgame {
 namespace {
@@ -83,7 +84,8 @@ TEST_F(GameManagerTest, CheckInIsDueAfterADayOfTheStoredLocalTime) {
   } cases[] = {
       {HoursAgo(25), true, "Check in span: 25"},
       {HoursAgo(23.5), false, "Check in span: 23.5"},
-      {HoursAgo(-2), false, "Check in span: -2"},  // a time in the future
+      {HoursAgo(-2), false, "hours in the future"},  // a clock put back a little
+      {HoursAgo(-48), true, "hours in the future"},  // not a time this clock wrote
       {"12/23/2026 2:05:00 PM", true, "is not a date and time"},
       {"2026-02-30 10:00:00", true, "is not a date and time"},
   };
@@ -135,6 +137,41 @@ TEST_F(GameManagerTest, TheFriendDayOfALaterCycleKeepsTheFriendsProgress) {
   manager->ClaimDailyReward(1);
   EXPECT_EQ(Data()->GetFriendProgress(2), 2);
   EXPECT_TRUE(Events().empty());
+}
+
+// A damaged stored count still names a day, and the claim goes on from that day.
+TEST_F(GameManagerTest, AStoredCountOutOfRangeGoesOnFromTheDayItNames) {
+  GameManager* manager = Manager();
+  struct Case {
+    int stored, day, after;
+  } cases[] = {{-3, 4, 5}, {std::numeric_limits<int>::max(), 1, 2}, {13, 6, 14}};
+  for (const Case& c : cases) {
+    manager->SetCheckInCount(c.stored);
+    EXPECT_EQ(manager->GetCurrentDailyRewardIdx(), c.day) << c.stored;
+    manager->ClaimDailyReward(manager->GetCurrentDailyRewardIdx());
+    EXPECT_EQ(manager->CheckInCount(), c.after) << c.stored;
+  }
+  EXPECT_TRUE(Logged(problems, "\"CheckInCount\" -3 is out of range"));
+}
+
+// A friend who asks for a number of avatars and wallpapers comes with the item that
+// completes it (the first run's two default items count), and only while locked.
+TEST_F(GameManagerTest, ACollectionFriendComesWithTheItemThatCompletesTheCount) {
+  AddFriend(4, "叶子", "ByAvatarOrWallpaper", 4, 1);
+  GameManager* manager = Manager();
+  manager->UnlockWallpaper(12);
+  EXPECT_EQ(Data()->GetFriendProgress(4), -1);
+  ClearEvents();
+  manager->UnlockAvatar(0);  // owned already: counts nothing new
+  EXPECT_EQ(Data()->GetFriendProgress(4), -1);
+  manager->UnlockAvatar(5);
+  EXPECT_EQ(Data()->GetFriendProgress(4), 0);
+  EXPECT_TRUE(manager->IsNewFriendJustUnlocked);
+  EXPECT_EQ(Events(), (std::vector<std::string>{R"(skin_unlock {"skin":"4"})", R"(friend_unlock {"friend":"1"})"}));
+  Data()->SetFriendProgress(4, 1);
+  manager->UnlockAvatar(6);
+  EXPECT_TRUE(manager->TryUnlockFriendsByCollection().empty());
+  EXPECT_EQ(Data()->GetFriendProgress(4), 1);
 }
 
 TEST_F(GameManagerTest, AClaimOutsideTheRewardListChangesNothing) {

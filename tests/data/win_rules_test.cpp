@@ -93,6 +93,20 @@ TEST_F(WinRulesTest, WinningTheLastLevelAgainRepeatsTheRulesButNotThePhoto) {
   EXPECT_EQ(Manager()->CurrentProgress(), 8);
 }
 
+TEST_F(WinRulesTest, WinningTheLastLevelCompletesTheStory) {
+  Manager()->SetCurrentProgress(7);
+  WinNewest();
+  EXPECT_FALSE(Manager()->IsStoryCompleted());
+  EXPECT_FALSE(Manager()->IsStoryJustCompleted);
+  WinNewest();  // level 8, the last of the table
+  EXPECT_TRUE(Manager()->IsStoryCompleted());
+  EXPECT_TRUE(Manager()->IsStoryJustCompleted);
+  EXPECT_EQ(store().GetInt("StoryCompleted"), 8);
+  // Told by a version with fewer levels: this one has more story to tell.
+  store().SetInt("StoryCompleted", 7);
+  EXPECT_FALSE(Manager()->IsStoryCompleted());
+}
+
 TEST_F(WinRulesTest, AnEmptyLevelTableNeverSendsProgressBackToAFirstRun) {
   levelTable = nlohmann::json::array();
   GameManager* manager = Manager();

@@ -255,29 +255,8 @@ TEST_F(MapTest, TappingTheNewestLevelStartsItAndALockedOneSaysSo) {
   EXPECT_EQ(GameManager::Instance()->CurrentLevelData()->level, 4);
 }
 
-TEST_F(MapTest, AMiniGameLevelGoesThroughTheSlotMachineWhenThereIsOne) {
-  std::string target;
-  std::function<void()> finish;
-  testing_support::GameHarness game(MapAt(6));
-  MainMapLinks::Get().playSlotMachine = [&](const std::string& id, std::function<void()> onFinish) {
-    target = id;
-    finish = std::move(onFinish);
-  };
-  testing_support::UiDriver ui;
-  game.Step(2);
-  ASSERT_TRUE(ui.Tap("StartBtn"));
-  EXPECT_EQ(target, "6");
-  ASSERT_TRUE(finish);
-  finish();
-  game.StepSeconds(1.9);
-  EXPECT_EQ(GameManager::Instance()->CurrentLevelData()->level, -1);  // nothing started yet
-  ASSERT_TRUE(game.StepUntil([&] { return game.activeSceneIndex() == 6; }, 1));
-  EXPECT_EQ(GameManager::Instance()->CurrentLevelData()->level, 6);
-  EXPECT_EQ(MainViewController::m_CurrentPage, -1);
-}
-
 TEST_F(MapTest, FirstOpenOffersTheDueCheckInOnceAndAFriendChatReopensTheFriendsScreen) {
-  int daily = 0, friends = 0;
+  int daily = 0;
   auto options = MapAt(3);
   options.beforeBoot = [inner = options.beforeBoot] {
     inner();
@@ -286,9 +265,8 @@ TEST_F(MapTest, FirstOpenOffersTheDueCheckInOnceAndAFriendChatReopensTheFriendsS
   };
   testing_support::GameHarness game(options);
   MainMapLinks::Get().pushDailyCheckIn = [&] { ++daily; };
-  MainMapLinks::Get().pushFriends = [&] { ++friends; };
   game.Step(2);
-  EXPECT_EQ(friends, 1);
+  EXPECT_TRUE(game.IsActive("UICanvas/FriendView"));
   EXPECT_EQ(daily, 0);
   game.StepSeconds(0.2);
   EXPECT_EQ(daily, 1);
@@ -296,12 +274,13 @@ TEST_F(MapTest, FirstOpenOffersTheDueCheckInOnceAndAFriendChatReopensTheFriendsS
   GameManager::Instance()->BackToMain();
   ASSERT_TRUE(game.StepUntil([&] { return game.activeSceneIndex() == 1 && Map() && Map()->isSettled(); }, 3));
   EXPECT_EQ(daily, 1);  // only the first open of a run
-  EXPECT_EQ(friends, 1);
+  EXPECT_FALSE(game.IsActive("UICanvas/FriendView"));
   EXPECT_EQ(MainViewController::m_OpenCount, 2);
 }
 
+// (Nothing for the bot to do with the friends: no charm for 小宇, no videos.)
 TEST_F(MapTest, SettingsSendsItsEventAndTheBotPressesStartOnceTheMapHasSettled) {
-  testing_support::GameHarness game(MapAt(3));
+  testing_support::GameHarness game(MapAt(3, 100));
   testing_support::UiDriver ui;
   game.Step(2);
   ASSERT_TRUE(ui.Tap("SetupBtn"));
@@ -309,7 +288,7 @@ TEST_F(MapTest, SettingsSendsItsEventAndTheBotPressesStartOnceTheMapHasSettled) 
   EXPECT_TRUE(game.IsActive("SetupView"));  // the bot closes it before it looks at the map
   // The test list's visit (a whole test) is another case's; here the bot goes from the map.
   Autoplay::Register("tests", [](Autoplay::Context&) {});
-  Autoplay::Start(0, true);
+  Autoplay::Start(0, false);
   game.Step(5);
   EXPECT_EQ(game.activeSceneIndex(), 1);  // still settling
   // (It looks into the collection once a run first.)

@@ -3,6 +3,7 @@
 // rewards that come late, twice or for a screen that is gone.
 #include "tests/results/results_fixture.h"
 
+#include "data/data_manager.h"
 #include "engine/anim/tweens.h"
 #include "engine/ui/ui.h"
 #include "results/arrow.h"
@@ -85,9 +86,38 @@ TEST_F(WinViewTest, PhotoAndFriendPanelsNameWhatWasUnlocked) {
   ASSERT_NE(ImageOf("FriendAvatarImage")->sprite(), nullptr);
   EXPECT_EQ(ImageOf("FriendAvatarImage")->sprite()->name(), "阿杰");
   EXPECT_EQ(ui->TextOf("FriendNameText"), "阿杰");
-  // The friends list is not in this scene: the player is told where to find the friend.
+}
+
+// "去看看" on a friend opens the friends screen over the win screen, on a canvas raised to
+// 2; back returns to the win screen with the canvas's order as it was.
+TEST_F(WinViewTest, TowardAFriendOpensTheFriendsScreenAndBackRestoresTheWinScreen) {
+  BootResults();
+  chatgame::DataManager::Instance()->SetFriendProgress(1, 0);  // what the win rules did
+  auto* win = OpenWin(Earned(UnlockingItemType::Friend, 0, 1, "阿杰"));
+  auto* canvas = chatgame::ViewController::GetUICanvas()->GetComponent<engine::Canvas>();
+  int order = canvas->sortingOrder();
   ASSERT_TRUE(ui->Tap("UICanvas/WinView/Card/Panels/FriendPanel/TowardBtn"));
-  EXPECT_EQ(ui->TextOf("ToastView"), "回到主页后可以在好友里查看哦");
+  EXPECT_TRUE(ui->IsVisible("UICanvas/FriendView"));
+  EXPECT_EQ(ui->TextOf("UICanvas/FriendView/List/Content/Friend1/NameText"), "阿杰");
+  EXPECT_EQ(canvas->sortingOrder(), 2);
+  // Drawn over the win screen, under the toasts.
+  EXPECT_GT(game->Find("UICanvas/FriendView")->transform()->GetSiblingIndex(),
+            game->Find("UICanvas/WinView")->transform()->GetSiblingIndex());
+  EXPECT_LT(game->Find("UICanvas/FriendView")->transform()->GetSiblingIndex(),
+            game->Find("UICanvas/ToastView")->transform()->GetSiblingIndex());
+  game->StepSeconds(0.5);
+  ui->Screenshot("win_toward_friend");
+  ui->TapAt(ui->CenterOf("UICanvas/FriendView/Top/BackBtn"));
+  game->StepSeconds(0.5);
+  EXPECT_FALSE(game->IsActive("UICanvas/FriendView"));
+  EXPECT_EQ(canvas->sortingOrder(), order);
+  EXPECT_EQ(chatgame::ViewManager::Instance()->m_CurrentView.get(), win);
+  EXPECT_TRUE(ui->IsVisible("UICanvas/WinView"));
+  // The win's charm is still there to take.
+  game->StepSeconds(3);
+  int charm = Charm();
+  ASSERT_TRUE(ui->Tap("AContinueBtn"));
+  EXPECT_EQ(Charm(), charm + 10);
 }
 
 TEST_F(WinViewTest, UnlockCountsDownThreeSecondsBeforeContinueAppears) {

@@ -118,19 +118,26 @@ TEST_F(SimulatedBackendTest, VideoOutlivesASceneChangeAndStillReports) {
   EXPECT_EQ(rewards, 1);
 }
 
-TEST(SimulatedBackendInstall, FollowsTheAdsOption) {
+TEST(SimulatedBackendInstall, FollowsTheAdsOptionInPlayersAndDevelopmentBuilds) {
   struct Case {
     std::string option;
+    bool development;
     bool installed;
   };
-  for (const Case& c : {Case{"simulated", true}, Case{"none", false},
-                        Case{"", engine::platform::IsDevelopmentBuild()}}) {
+  // The desktop has no publisher SDK: without an option the stand-in plays in both builds.
+  for (const Case& c : {Case{"simulated", false, true}, Case{"none", false, false}, Case{"", false, true},
+                        Case{"simulated", true, true}, Case{"none", true, false}, Case{"", true, true}}) {
+    engine::platform::AppDescription app;
+    app.development = c.development;
+    engine::platform::SetAppDescription(app);
     chatgame::PelagorSDK::SetJavaBackend(nullptr);
-    EXPECT_EQ(PelagorSimulatedBackend::InstallForAdsOption(c.option), c.installed) << c.option;
+    std::string what = "'" + c.option + (c.development ? "', development build" : "', player's build");
+    EXPECT_EQ(PelagorSimulatedBackend::InstallForAdsOption(c.option), c.installed) << what;
     auto& backend = chatgame::PelagorJavaBackend::Current();
-    EXPECT_EQ(dynamic_cast<PelagorSimulatedBackend*>(&backend) != nullptr, c.installed) << c.option;
-    EXPECT_EQ(backend.IsSDKPresent(), c.installed) << c.option;
+    EXPECT_EQ(dynamic_cast<PelagorSimulatedBackend*>(&backend) != nullptr, c.installed) << what;
+    EXPECT_EQ(backend.IsSDKPresent(), c.installed) << what;
   }
+  engine::platform::SetAppDescription({});
   chatgame::PelagorSDK::SetJavaBackend(nullptr);
 }
 

@@ -35,6 +35,10 @@ class SetupViewTest : public WidgetTest {
   }
   bool musicGrey() const { return view->musicImage->isGrey(); }
   bool soundGrey() const { return view->sfxImage->isGrey(); }
+  // The switch's icon is the struck-through one.
+  static bool struck(const SetupViewController::SwitchIcon& icon) {
+    return icon.image->sprite() && icon.image->sprite() == icon.off;
+  }
   bool shown() const { return view->gameObject()->activeInHierarchy(); }
 
   SetupViewController* view = nullptr;
@@ -52,9 +56,12 @@ TEST_F(SetupViewTest, MusicOffGreysThePictureAtOnceAndReopeningShowsItGrey) {
   EXPECT_EQ(ui->TextOf("UICanvas/SetupView/Panel/SoundLabel"), "音效");
   ui->Screenshot("setup_view");
 
+  EXPECT_FALSE(struck(view->musicIcon));
   ASSERT_TRUE(ui->Tap(kMusic));
   EXPECT_TRUE(musicGrey());
+  EXPECT_TRUE(struck(view->musicIcon));  // a muted symbol, not only grey
   EXPECT_FALSE(soundGrey());
+  EXPECT_FALSE(struck(view->sfxIcon));
   EXPECT_EQ(Settings().GetInt("IsMusicOn", -1), 0);
   EXPECT_TRUE(audio()->GetMusicAudioSource()->mute());
   EXPECT_TRUE(audio()->GetMusicAudioSource()->isPlaying());
@@ -66,8 +73,10 @@ TEST_F(SetupViewTest, MusicOffGreysThePictureAtOnceAndReopeningShowsItGrey) {
   Open();
   EXPECT_TRUE(musicGrey());
 
+  EXPECT_TRUE(struck(view->musicIcon));
   ASSERT_TRUE(ui->Tap(kMusic));
   EXPECT_FALSE(musicGrey());
+  EXPECT_FALSE(struck(view->musicIcon));
   EXPECT_EQ(Settings().GetInt("IsMusicOn", -1), 1);
   EXPECT_FALSE(audio()->GetMusicAudioSource()->mute());
 }
@@ -77,6 +86,7 @@ TEST_F(SetupViewTest, TheSoundSwitchClicksOnlyWhenItSwitchesEffectsOn) {
   audio()->StopPlayAudio();
   ASSERT_TRUE(ui->Tap(kSound));
   EXPECT_TRUE(soundGrey());
+  EXPECT_TRUE(struck(view->sfxIcon));
   EXPECT_EQ(Settings().GetInt("IsSfxOn", -1), 0);
   EXPECT_EQ(oneShots(), 0) << "switching effects off is silent";
   ASSERT_TRUE(ui->Tap(kSound));

@@ -259,6 +259,42 @@ void ReadCharacters(Reader& r, const json& e, SkeletonEntry& k) {
   }
 }
 
+// The skins of one mini-game's sheet: each needs a safe, unique key; a bad motif or colour
+// falls back with a warning.
+void ReadMiniGameSkins(Reader& r, const json& e, MiniGameArtEntry& m) {
+  auto list = e.find("skins");
+  if (list == e.end() || !list->is_array()) {
+    r.Warning(r.Where("miniGames", e, m.name), "\"skins\" missing or not a list, no presets painted");
+    return;
+  }
+  const std::vector<std::string>& motifs = MiniGameMotifNames(m.name);
+  std::set<std::string> keys;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const json& skin = (*list)[i];
+    std::string where = r.Where("miniGames", e, m.name) + " skins[" + std::to_string(i) + "]";
+    MiniGameSkinEntry s;
+    s.key = skin.is_object() ? r.Text(skin, "key") : "";
+    if (s.key.empty() || !WhyNameIsUnsafe(s.key).empty()) {
+      r.Error(where, "\"key\" missing or unsafe, skin skipped");
+      continue;
+    }
+    if (!keys.insert(s.key).second) {
+      r.Warning(where, "repeats key \"" + s.key + "\", skipped");
+      continue;
+    }
+    s.motif = r.Text(skin, "motif");
+    if (!Contains(motifs, s.motif)) {
+      r.Warning(where, "unknown motif \"" + s.motif + "\", using \"" + motifs.front() + "\"");
+      s.motif = motifs.front();
+    }
+    auto colorIt = skin.find("color");
+    s.color = r.Color("miniGames", e, m.name + " skin " + s.key, colorIt == skin.end() ? nullptr : &*colorIt);
+    auto accentIt = skin.find("accent");
+    s.accent = accentIt == skin.end() ? s.color : r.Color("miniGames", e, m.name + " skin " + s.key, &*accentIt);
+    m.skins.push_back(std::move(s));
+  }
+}
+
 }  // namespace
 
 const PortraitEntry* Catalog::FindPortrait(const std::string& name) const {
@@ -424,6 +460,20 @@ CatalogReadResult ReadCatalog(const std::filesystem::path& path) {
     }
     c.skeletons.push_back(std::move(k));
   }
+  // Mini-game sheets are optional too.
+  if (root.contains("miniGames")) {
+    std::set<std::string> games;
+    for (const json* e : r.Section(root, "miniGames")) {
+      MiniGameArtEntry m;
+      if (!r.Name("miniGames", *e, "name", m.name) || !r.FirstOf(games, m.name, "miniGames", *e, m.name)) continue;
+      if (!Contains(MiniGameArtNames(), m.name)) {
+        r.Error(r.Where("miniGames", *e, m.name), "unknown game \"" + m.name + "\" (needle), entry skipped");
+        continue;
+      }
+      ReadMiniGameSkins(r, *e, m);
+      c.miniGames.push_back(std::move(m));
+    }
+  }
   for (const std::string& needed : GameSoundNames()) {
     if (!soundNames.count(needed)) {
       ++result.warnings;
@@ -478,7 +528,8 @@ const std::vector<std::string>& WallpaperStyleNames() {
 const std::vector<std::string>& SoundRecipeNames() {
   static const std::vector<std::string> names{"click", "blip_up", "blip_down", "pop",   "chime",       "fanfare",
                                               "fail",  "coin",    "whoosh",    "tick",  "lever",       "triple_bell",
-                                              "scratch", "bounce", "jelly",    "thud",  "spin_loop"};
+                                              "scratch", "bounce", "jelly",    "thud",  "spin_loop",   "needle_stick",
+                                              "needle_fail"};
   return names;
 }
 
@@ -500,6 +551,17 @@ const std::vector<std::string>& SkeletonRigNames() {
 const std::vector<std::string>& CharacterLookNames() {
   static const std::vector<std::string> names{"cat", "rabbit", "bear", "chick"};
   return names;
+}
+
+const std::vector<std::string>& MiniGameArtNames() {
+  static const std::vector<std::string> names{"needle"};
+  return names;
+}
+
+const std::vector<std::string>& MiniGameMotifNames(const std::string& game) {
+  static const std::vector<std::string> needle{"heart", "flower", "star", "cork"};
+  static const std::vector<std::string> none{""};
+  return game == "needle" ? needle : none;
 }
 
 const std::vector<std::string>& GameSoundNames() {

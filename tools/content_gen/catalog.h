@@ -83,6 +83,20 @@ struct SkeletonEntry {
   std::vector<CharacterEntry> characters;
 };
 
+// One look of a mini-game's preset (the needle game: the disc's motif and colour).
+struct MiniGameSkinEntry {
+  std::string key;    // the preset's key, "1", "2", ...
+  std::string motif;  // known per game (MiniGameMotifNames)
+  Rgba color;
+  Rgba accent;        // the pieces' colour (the needle game's needles); `color` when not given
+};
+
+// A mini-game's own sprite sheet (Resources/Atlas/minigame_<name>), painted from its skins.
+struct MiniGameArtEntry {
+  std::string name;  // the game: "needle"
+  std::vector<MiniGameSkinEntry> skins;
+};
+
 struct Catalog {
   std::vector<PortraitEntry> portraits;
   std::vector<PictureEntry> pictures;
@@ -94,6 +108,7 @@ struct Catalog {
   std::vector<SoundEntry> music;
   std::vector<VideoEntry> videos;  // optional section
   std::vector<SkeletonEntry> skeletons;
+  std::vector<MiniGameArtEntry> miniGames;  // optional section
 
   const PortraitEntry* FindPortrait(const std::string& name) const;
 };
@@ -122,6 +137,9 @@ const std::vector<std::string>& MusicRecipeNames();
 const std::vector<std::string>& VideoRecipeNames();
 const std::vector<std::string>& SkeletonRigNames();
 const std::vector<std::string>& CharacterLookNames();
+const std::vector<std::string>& MiniGameArtNames();
+// The motifs a game's skins may name ("needle": heart, flower, star).
+const std::vector<std::string>& MiniGameMotifNames(const std::string& game);
 // Sound names the game asks for by name.
 const std::vector<std::string>& GameSoundNames();
 

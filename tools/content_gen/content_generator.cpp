@@ -18,6 +18,7 @@
 #include "tools/content_gen/gen_log.h"
 #include "tools/content_gen/image_writer.h"
 #include "tools/content_gen/manifest.h"
+#include "tools/content_gen/needle_game_painter.h"
 #include "tools/content_gen/photo_painter.h"
 #include "tools/content_gen/picture_painter.h"
 #include "tools/content_gen/portrait_painter.h"
@@ -70,6 +71,7 @@ class JobList {
     for (const SoundEntry& s : m_Catalog.music) AddSound(s, true);
     for (const VideoEntry& v : m_Catalog.videos) AddVideo(v);
     for (const SkeletonEntry& k : m_Catalog.skeletons) AddSkeleton(k);
+    for (const MiniGameArtEntry& m : m_Catalog.miniGames) AddMiniGameSheet(m);
     return std::move(m_Jobs);
   }
 
@@ -194,6 +196,13 @@ class JobList {
                         SkeletonRig rig = k.rig == "slot_machine" ? BuildSlotMachineRig(k.name) : BuildCharacterRig(k);
                         return WriteSkeleton(std::move(rig), sheet, root);
                       }});
+  }
+
+  // A mini-game's own sheet, "minigame_" + its name; one painter per game of MiniGameArtNames.
+  void AddMiniGameSheet(const MiniGameArtEntry& m) {
+    std::string recipe;
+    for (const MiniGameSkinEntry& k : m.skins) recipe += k.key + "|" + k.motif + "|" + Hex(k.color) + "|" + Hex(k.accent) + ";";
+    AddAtlas("minigame_" + m.name, recipe, [m] { return PaintNeedleGameSheet(m); });
   }
 
   const Catalog& m_Catalog;

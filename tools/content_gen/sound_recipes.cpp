@@ -152,6 +152,25 @@ SoundBuffer Thud() {
   return b;
 }
 
+// A needle going into the disc: a short woody knock with a bright little ting on top.
+SoundBuffer NeedleStick() {
+  SoundBuffer b(0.26f, 1, false);
+  b.Add(Tone{.start = 0, .length = 0.035f, .freq = 920, .freqEnd = 430, .amp = 0.75f, .wave = Wave::Triangle, .attack = 0.0008f,
+             .decay = 0.018f, .release = 0.04f});
+  b.Add(Noise{.length = 0.014f, .amp = 0.3f, .attack = 0.0005f, .decay = 0.004f, .lowCut = 1800, .highCut = 7000, .seed = 17});
+  b.Add(Bell(0.006f, 98, 0.22f, 0.05f));
+  return b;
+}
+
+// Two needles touched: a springy boing that sinks, over a soft knock.
+SoundBuffer NeedleFail() {
+  SoundBuffer b(0.62f, 1, false);
+  b.Add(Tone{.start = 0, .length = 0.05f, .freq = 180, .freqEnd = 90, .amp = 0.6f, .attack = 0.001f, .decay = 0.04f, .release = 0.06f});
+  b.Add(Tone{.start = 0.02f, .length = 0.42f, .freq = 560, .freqEnd = 150, .amp = 0.5f, .wave = Wave::Triangle, .attack = 0.004f,
+             .decay = 0.3f, .release = 0.12f, .vibratoHz = 16, .vibratoDepth = 0.9f});
+  return b;
+}
+
 SoundBuffer SpinLoop() {
   // 0.96 s = 12 ticks of 80 ms; every pitch has a whole number of cycles in the loop.
   const float loop = 0.96f;
@@ -185,6 +204,8 @@ SoundBuffer SynthesizeEffect(const std::string& r) {
                   : r == "jelly"       ? Jelly()
                   : r == "thud"        ? Thud()
                   : r == "spin_loop"   ? SpinLoop()
+                  : r == "needle_stick" ? NeedleStick()
+                  : r == "needle_fail" ? NeedleFail()
                                        : Click();
   b.Normalize(r == "spin_loop" ? 0.35f : kEffectPeak);
   // Sustained effects (the fail tune) would sound louder than clicks at the same peak.

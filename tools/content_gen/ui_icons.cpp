@@ -40,6 +40,21 @@ ShapeRef Check(Vec c, float s) {
   return Polyline({{c.x - 24 * s, c.y + 2 * s}, {c.x - 7 * s, c.y + 19 * s}, {c.x + 25 * s, c.y - 17 * s}}, 10 * s);
 }
 
+ShapeRef Music() {
+  return Union({Ellipse({36, 70}, 12, 9.5f, -0.35f), RectFromTo(42, 20, 50, 70, 2), Polygon({{42, 18}, {70, 28}, {70, 42}, {50, 34}})});
+}
+
+ShapeRef Speaker() {
+  return Union({Grow(Polygon({{20, 38}, {34, 38}, {52, 22}, {52, 74}, {34, 58}, {20, 58}}), 3),
+                Arc({54, 48}, 12, -0.9f, 0.9f, 7), Arc({54, 48}, 26, -0.85f, 0.85f, 7)});
+}
+
+// Switched off: the icon struck through, with a clear gap either side of the stroke so it
+// reads at a glance on the greyed switch.
+ShapeRef StruckThrough(ShapeRef icon) {
+  return Union({Subtract(icon, Capsule({16, 16}, {80, 80}, 11)), Capsule({18, 18}, {78, 78}, 5)});
+}
+
 ShapeRef Flame() {
   ShapeRef outer = kit::Flame({48, 82}, 24, 72);
   return Union({Subtract(outer, kit::Flame({50, 80}, 10, 34)), Circle({50, 70}, 6)});
@@ -83,16 +98,13 @@ ShapeRef IconShape(const std::string& name) {
            for (int k = 0; k < 3; ++k) parts.push_back(RoundRect({34 + k * 14.0f, 56 + r * 13.0f}, 4, 4, 1.5f));
          return Union(parts);
        }},
-      {"icon_music", [] {
-         return Union({Ellipse({36, 70}, 12, 9.5f, -0.35f), RectFromTo(42, 20, 50, 70, 2),
-                       Polygon({{42, 18}, {70, 28}, {70, 42}, {50, 34}})});
-       }},
-      {"icon_sound", [] {
-         return Union({Grow(Polygon({{20, 38}, {34, 38}, {52, 22}, {52, 74}, {34, 58}, {20, 58}}), 3),
-                       Arc({54, 48}, 12, -0.9f, 0.9f, 7), Arc({54, 48}, 26, -0.85f, 0.85f, 7)});
-       }},
+      {"icon_music", [] { return Music(); }},
+      {"icon_music_off", [] { return StruckThrough(Music()); }},
+      {"icon_sound", [] { return Speaker(); }},
+      {"icon_sound_off", [] { return StruckThrough(Speaker()); }},
       {"icon_arrow_left", [] { return Union({Capsule({24, 48}, {74, 48}, 5), Polyline({{46, 24}, {22, 48}, {46, 72}}, 10)}); }},
       {"icon_arrow_right", [] { return Union({Capsule({22, 48}, {72, 48}, 5), Polyline({{50, 24}, {74, 48}, {50, 72}}, 10)}); }},
+      {"icon_arrow_down", [] { return Union({Capsule({48, 22}, {48, 72}, 5), Polyline({{24, 50}, {48, 74}, {72, 50}}, 10)}); }},
       {"icon_photo", [] {
          ShapeRef frame = Outline(RoundRect({48, 48}, 32, 27, 8), 7);
          ShapeRef inside = Intersect(Union({Grow(Triangle({22, 70}, {42, 44}, {58, 70}), 1), Grow(Triangle({44, 70}, {60, 52}, {76, 70}), 1)}),

@@ -142,9 +142,18 @@ const std::vector<UiSprite> kTable{
     {"ui_bubble_right", 160, 128, {28, 28, 44, 64}, kCentre, [](Canvas& c) { Bubble(c, false); }},
     {"ui_shadow", 128, 128, {56, 56, 56, 56}, kCentre,
      [](Canvas& c) { c.Fill(RectFromTo(30, 30, 98, 98, 24), WithAlpha(kText, 0.28f), {14, 1}); }},
+    // The soft shadow under round buttons (ui_shadow is for rounded rectangles).
+    {"ui_shadow_round", 128, 128, kNoBorder, kCentre,
+     [](Canvas& c) { c.Fill(Circle({64, 64}, 36), WithAlpha(kText, 0.28f), {14, 1}); }},
     {"ui_gradient_v", 8, 256, kNoBorder, kCentre,
      [](Canvas& c) { c.FillBackground(Paint::Linear({0, 0}, kWhite, {0, 256}, WithAlpha(kWhite, 0))); }},
     {"ui_dot", 16, 16, kNoBorder, kCentre, [](Canvas& c) { c.Fill(Circle({8, 8}, 8), kWhite); }},
+    // A rounded frame with an empty middle (the slot machine's winning light).
+    {"ui_frame_24", 96, 96, {34, 34, 34, 34}, kCentre,
+     [](Canvas& c) {
+       c.Fill(Outline(RectFromTo(8, 8, 88, 88, 22), 10), WithAlpha(kWhite, 0.35f), {6, 1});
+       c.Fill(Outline(RectFromTo(8, 8, 88, 88, 22), 7), kWhite);
+     }},
     // Icons
     {"icon_back", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_back"); }},
     {"icon_close", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_close"); }},
@@ -163,8 +172,11 @@ const std::vector<UiSprite> kTable{
     {"icon_calendar", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_calendar"); }},
     {"icon_music", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_music"); }},
     {"icon_sound", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_sound"); }},
+    {"icon_music_off", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_music_off"); }},
+    {"icon_sound_off", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_sound_off"); }},
     {"icon_arrow_left", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_arrow_left"); }},
     {"icon_arrow_right", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_arrow_right"); }},
+    {"icon_arrow_down", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_arrow_down"); }},
     {"icon_photo", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_photo"); }},
     {"icon_download", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_download"); }},
     {"icon_hot", 96, 96, kNoBorder, kCentre, [](Canvas& c) { Icon(c, "icon_hot"); }},
