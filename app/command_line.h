@@ -15,6 +15,7 @@ struct CommandLine {
   std::optional<unsigned> autoplaySeed;  // set by --autoplay[=SEED]
   bool autoplayReading = false;          // --autoplay-reading: the bot's reading tour too
   int exitAfterLevel = 0;                // 0 = never
+  bool coverPaths = false;               // --cover-paths
   std::string screenshotsDir;
   int startScene = 0;
   bool printSettings = false;

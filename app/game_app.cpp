@@ -5,6 +5,7 @@
 #include "app/data_folder_claim.h"
 #include "app/exit_after_level.h"
 #include "app/game_boot.h"
+#include "app/path_coverage.h"
 #include "base/autoplay.h"
 #include "base/scene_type.h"
 #include "base/screenshot_recorder.h"
@@ -20,12 +21,15 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 namespace chatgame {
 
 namespace {
 
+// Prints the store as it is on disk and changes nothing: a store that cannot be read (damaged,
+// not ours to read, a log that cannot be applied) is an error on stderr and exit code 1.
 int printSettings(const CommandLine& cl) {
   if (!cl.dataDir.empty()) engine::platform::SetPersistentDataPath(cl.dataDir);
   engine::log::SetConsoleEnabled(false);
@@ -35,11 +39,15 @@ int printSettings(const CommandLine& cl) {
     return kExitNoDataFolder;
   }
   // Reading beside a running game is fine: the store is SQLite in WAL mode.
-  auto store = engine::SettingsStore::Open(folder / "settings.db");
+  engine::Result<engine::SettingMap> values = engine::SettingsStore::ReadWithoutChanging(folder / "settings.db");
+  if (!values) {
+    std::cerr << "chatgame: the settings store cannot be read: " << values.error() << "\n";
+    return 1;
+  }
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (auto& entry : store->All())
-    std::visit([&](auto& v) { out[entry.key] = v; }, entry.value);
-  std::cout << out.dump(2) << std::endl;
+  for (auto& [key, value] : *values)
+    std::visit([&](auto& v) { out[key] = v; }, value);
+  std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
   return 0;
 }
 
@@ -81,9 +89,14 @@ int RunGame(int argc, char** argv) {
     engine::Engine::Instance().RequestQuit(128 + sig);  // the shell's usual code: 130, 143
   });
   if (!cl.screenshotsDir.empty()) ScreenshotRecorder::Start(cl.screenshotsDir);
-  if (cl.autoplaySeed) {
+  if (cl.coverPaths || cl.autoplaySeed) {
     // What the bot saves is no picture of the player's: it stays in the data folder.
     engine::gallery::SetFolder(engine::platform::PersistentDataPath() / "Pictures");
+  }
+  if (cl.coverPaths) {
+    Autoplay::Start(0, false);
+    StartPathCoverage();
+  } else if (cl.autoplaySeed) {
     Autoplay::Start(*cl.autoplaySeed, adsSimulated, cl.autoplayReading);
   }
   if (cl.exitAfterLevel > 0) InstallExitAfterLevel(cl.exitAfterLevel);

@@ -18,6 +18,7 @@ namespace {
 struct State {
   std::vector<std::pair<std::string, Autoplay::Driver>> drivers;
   Autoplay::Context context;
+  Autoplay::Chooser chooser;
   int system = 0;
   bool active = false;
 };
@@ -42,6 +43,10 @@ void step() {
 }  // namespace
 
 int Autoplay::Context::Pick(int count) {
+  if (auto& chooser = state().chooser; chooser && count > 0) {
+    int choice = chooser(count);
+    return choice >= 0 && choice < count ? choice : 0;
+  }
   if (count <= 1 || !randomPicks()) return 0;
   return std::uniform_int_distribution<int>(0, count - 1)(m_Rng);
 }
@@ -149,6 +154,9 @@ void Autoplay::Start(unsigned seed, bool adsSimulated, bool readingTour) {
   }
   engine::log::Info("Autoplay on (seed {}{})", seed, readingTour ? ", reading tour" : "");
 }
+
+void Autoplay::SetChooser(Chooser chooser) { state().chooser = std::move(chooser); }
+bool Autoplay::choosing() { return bool(state().chooser); }
 
 void Autoplay::Stop() { state().active = false; }
 bool Autoplay::active() { return state().active; }

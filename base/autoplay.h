@@ -80,6 +80,12 @@ class Autoplay {
   using Driver = std::function<void(Context&)>;
 
   static void Register(std::string name, Driver driver);
+  // Choices given from outside instead of the seeded policy (the path coverage plays every
+  // path this way): while set, every Pick asks it, with the number of options, for the
+  // option to take. Drivers that keep their own preferences drop them while it is set.
+  using Chooser = std::function<int(int count)>;
+  static void SetChooser(Chooser chooser);
+  static bool choosing();
   // Starts the bot for this run (the engine system that runs the drivers every frame).
   static void Start(unsigned seed, bool adsSimulated, bool readingTour = false);
   static void Stop();

@@ -62,7 +62,8 @@ std::optional<std::vector<T>> Utils::TryGetList(std::string_view key) {
   std::string text = store.GetString(key);
   json document = json::parse(text, nullptr, false);
   if (document.is_discarded() || !document.is_array()) {
-    engine::log::Error("Stored list \"{}\" is not a JSON array: '{}'; it reads as an empty list", key, text);
+    engine::log::Error("Stored list \"{}\" is not a JSON array: '{}'; it reads as an empty list", key,
+                       engine::log::Cut(text));
     return std::nullopt;
   }
   std::vector<T> list;
@@ -75,7 +76,7 @@ std::optional<std::vector<T>> Utils::TryGetList(std::string_view key) {
   }
   if (skipped)
     engine::log::Error("Stored list \"{}\" holds {} entries that are not {}: '{}'; they are skipped", key, skipped,
-                       elementName((T*)nullptr), text);
+                       elementName((T*)nullptr), engine::log::Cut(text));
   return list;
 }
 
@@ -98,7 +99,7 @@ int Utils::GetNumberFromString(std::string_view text) {
   size_t begin = 0;
   while (begin < text.size() && !(text[begin] >= '0' && text[begin] <= '9')) ++begin;
   if (begin == text.size()) {
-    engine::log::Error("GetNumberFromString: no digits in '{}'; -1 is used", text);
+    engine::log::Error("GetNumberFromString: no digits in '{}'; -1 is used", engine::log::Cut(text));
     return -1;
   }
   size_t end = begin;
@@ -106,7 +107,7 @@ int Utils::GetNumberFromString(std::string_view text) {
   int value = 0;
   auto [ptr, error] = std::from_chars(text.data() + begin, text.data() + end, value);
   if (error != std::errc()) {
-    engine::log::Error("GetNumberFromString: the number in '{}' is beyond 32 bits; -1 is used", text);
+    engine::log::Error("GetNumberFromString: the number in '{}' is beyond 32 bits; -1 is used", engine::log::Cut(text));
     return -1;
   }
   return value;

@@ -80,6 +80,7 @@ std::string decisionKey(const std::vector<engine::GameObject*>& buttons) {
 
 // A random choice among those not yet known to lose.
 int choose(Autoplay::Context& bot, const std::vector<engine::GameObject*>& buttons) {
+  if (Autoplay::choosing()) return bot.Pick(int(buttons.size()));  // every choice is asked for
   Lessons& l = lessons();
   if (l.trailSerial != engine::SceneManager::loadSerial()) {
     l.trail.clear();

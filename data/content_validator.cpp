@@ -25,6 +25,8 @@ constexpr int kLastMiniGameScene = 10;
 constexpr int kCheckInFriendId = 2;
 constexpr int kCheckInWallpaperId = 12;
 constexpr int kCheckInDays = 7;
+// Charm paid or asked for at once: far below where a counter would overflow.
+constexpr int kMaxCharmAmount = 100000;
 
 // Every sound the code asks the audio manager for by name.
 constexpr const char* kSoundNames[] = {
@@ -141,6 +143,8 @@ struct Checker {
       if (f.levelFiles.empty()) Report(templateFile, where, "the friend has no chats (levelFiles)");
       if (f.progress < -1 || f.progress > int(f.levelFiles.size()))
         Report(templateFile, where, fmt::format("authored progress {} is outside -1..{}", f.progress, f.levelFiles.size()));
+      if (f.unlockType == FriendUnlockType::ByCharm && (f.conditionValue < 1 || f.conditionValue > kMaxCharmAmount))
+        Report(templateFile, where, fmt::format("a price of {} charm is outside 1..{}", f.conditionValue, kMaxCharmAmount));
       if (f.unlockType == FriendUnlockType::ByLevel && (f.conditionValue < 1 || f.conditionValue > int(levelTable.size())))
         Report(templateFile, where, fmt::format("unlocked by level {}, which is not on the map", f.conditionValue));
       int items = int(content.avatarDatas.size() + content.wallpaperDatas.size());
@@ -178,6 +182,8 @@ struct Checker {
       std::string picture = fmt::format(fmt::runtime(picturePattern), item.ID);
       if (!assets.HasStreamingFile(picture))
         Report(templateFile, where, fmt::format("picture 'StreamingAssets/{}' does not exist", picture));
+      else if (std::string why = assets.PictureProblem(picture); !why.empty())
+        Report(templateFile, where, fmt::format("picture 'StreamingAssets/{}' {}", picture, why));
       if (!isByLevel(item)) continue;
       std::set<int> seen;
       for (int level : item.levels) {
@@ -199,6 +205,12 @@ struct Checker {
     for (int id = 0; id <= kCheckInWallpaperId; ++id)
       if (!wallpapers.count(id)) Report(templateFile, "wallpaperDatas", fmt::format("wallpaper {} does not exist", id));
     if (!avatars.count(0)) Report(templateFile, "avatarDatas", "avatar 0 (every player's first avatar) does not exist");
+    for (size_t i = 0; i < content.dailyRewardDatas.size(); ++i) {
+      const DailyRewardData& reward = content.dailyRewardDatas[i];
+      if (reward.type == DailyRewardType::CharmValue && (reward.amount < 1 || reward.amount > kMaxCharmAmount))
+        Report(templateFile, fmt::format("dailyRewardDatas[{}]", i),
+               fmt::format("a charm reward of {} is outside 1..{}", reward.amount, kMaxCharmAmount));
+    }
     if (content.dailyRewardDatas.size() != size_t(kCheckInDays))
       Report(templateFile, "dailyRewardDatas",
              fmt::format("the check-in needs {} days of rewards, not {}", kCheckInDays, content.dailyRewardDatas.size()));
@@ -209,6 +221,7 @@ struct Checker {
   void Sounds() const {
     for (const char* name : kSoundNames)
       if (!assets.HasSound(name)) Report("Resources/Audio", name, "sound file (.wav, .ogg or .mp3) does not exist");
+      else if (std::string why = assets.SoundProblem(name); !why.empty()) Report("Resources/Audio", name, why);
   }
 };
 

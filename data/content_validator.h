@@ -22,6 +22,13 @@ struct ContentCheckReport {
   int friends = 0;
 };
 
+// Text that a screen can show: a bubble reads well up to this many characters, and a reply
+// label must fit its button in one line (the width of this many CJK characters at 55 px:
+// 872 px for one or two replies or three guesses, 368 px for four guesses in a grid).
+inline constexpr size_t kMaxBubbleCharacters = 300;
+inline constexpr float kWideReplyEms = 872.0f / 55.0f;
+inline constexpr float kGridReplyEms = 368.0f / 55.0f;
+
 ContentCheckReport CheckContent(const std::filesystem::path& assetsRoot);
 
 // One level graph: a start node that is not a result; every followed port connected

@@ -1,6 +1,8 @@
 // The validator's checks of one level graph.
 #include "data/content_validator.h"
 
+#include "engine/core/log.h"
+
 #include <fmt/format.h>
 
 #include <map>
@@ -25,6 +27,22 @@ std::vector<const engine::NodePort*> followedPorts(const StateNode& node) {
     case BubbleType::结算: return {};
   }
   return {};
+}
+
+// Characters of UTF-8 text, and its width in ems as a reply button shows it: CJK and other
+// wide characters one em, ASCII about 0.6.
+size_t characters(std::string_view text) {
+  size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+float ems(std::string_view text) {
+  float width = 0;
+  for (unsigned char c : text) {
+    if (c < 0x80) width += 0.6f;
+    else if ((c & 0xC0) != 0x80) width += 1.0f;
+  }
+  return width;
 }
 
 std::string pictureName(const std::string& content) {
@@ -119,11 +137,28 @@ void CheckGraph(const StateGraph& graph, const ShippedAssets& assets, const Cont
       default: break;
     }
     if (node->bubbleType != BubbleType::结算 && node->content.empty()) report(id, "the bubble has no content");
+    if (size_t n = characters(node->content); n > kMaxBubbleCharacters)
+      report(id, fmt::format("the bubble holds {} characters; a chat bubble reads well up to {}", n, kMaxBubbleCharacters));
+    // A reply label is one line on its button (55 px bold); four guesses share a 2 × 2 grid.
+    const float room = node->bubbleType == BubbleType::猜图 && node->picOptionDatas.size() == 4 ? kGridReplyEms : kWideReplyEms;
+    auto label = [&](const std::string& text, const char* what) {
+      if (ems(text) > room)
+        report(id, fmt::format("{} '{}' is wider than its button can show in one line ({:.1f} of {:.1f} characters)",
+                               what, engine::log::Cut(text, 60), ems(text), room));
+    };
+    if (node->bubbleType == BubbleType::带选项的消息) {
+      label(node->optA, "reply A");
+      label(node->optB, "reply B");
+    }
+    if (node->bubbleType == BubbleType::猜图)
+      for (const auto& option : node->picOptionDatas) label(option.desc, "picture choice");
     if (node->content.find(kPicturePrefix) != std::string::npos) {
       std::string name = pictureName(node->content);
       if (name.empty()) report(id, "picture message without a picture name");
       else if (!assets.HasStreamingFile("Pictures/" + name + ".jpg"))
         report(id, fmt::format("picture 'StreamingAssets/Pictures/{}.jpg' does not exist", name));
+      else if (std::string why = assets.PictureProblem("Pictures/" + name + ".jpg"); !why.empty())
+        report(id, fmt::format("picture 'StreamingAssets/Pictures/{}.jpg' {}", name, why));
     }
     // A broken port is reported above; name the nodes that loop without a way out.
     if (portsFine && !ends.count(node)) report(id, "no path from this node reaches a 结算 node");

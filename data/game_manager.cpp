@@ -5,6 +5,8 @@
 #include "data/check_in_time.h"
 #include "data/data_manager.h"
 #include "data/game_manager_links.h"
+#include "data/saturating.h"
+#include "data/stored_counters.h"
 #include "data/stored_list.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -42,8 +44,11 @@ void GameManager::Awake() {
 }
 
 void GameManager::WriteFirstRunDefaults() {
-  if (CurrentProgress() == 0) {
-    SetCharm(100);
+  // A damaged value is put right first, so it can never pass for a first run.
+  CheckStoredCounters(DataManager::Instance()->LevelCount());
+  if (IsFirstRunProgress()) {
+    // The charm a player already has (a store whose progress alone was lost) stays theirs.
+    if (!engine::Settings().HasKey(kCharm)) SetCharm(100);
     SetCurrentProgress(1);
   }
   UnlockWallpaper(0);
@@ -79,12 +84,12 @@ void GameManager::PlayCharmChangeEffect(int delta) {
 
 void GameManager::GainCoin(int value) {
   PlayCharmChangeEffect(value);
-  SetCharm(Charm() + value);
+  SetCharm(SaturatingAdd(Charm(), value));
 }
 
 void GameManager::SpendCoin(int value) {
   PlayCharmChangeEffect(-value);
-  SetCharm(std::max(0, Charm() - value));
+  SetCharm(std::max(0, SaturatingSub(Charm(), value)));
 }
 
 // ---- collections and friends ----
@@ -134,7 +139,7 @@ bool GameManager::ShouldPopDailyCheckIn() {
     // A value we did not write (hand-edited, or damaged): offering the check-in is the
     // kind outcome, and the next claim or close writes a good value.
     engine::log::Error("Stored \"LastCheckInTime\" is not a date and time like 2026-12-23 14:05:00: '{}'; the check-in counts as due",
-                       stored);
+                       engine::log::Cut(stored));
     return true;
   }
   double hours = std::difftime(std::time(nullptr), *last) / 3600.0;
@@ -165,6 +170,7 @@ void GameManager::ClaimDailyReward(int idx) {
                        rewards.size());
     return;
   }
+  engine::SettingsBatch together;  // the claim, the day count and the reward in one commit
   UpdateCheckInTime();
   int count = CheckInCount();
   if (count < 0 || count == std::numeric_limits<int>::max()) {
@@ -176,7 +182,7 @@ void GameManager::ClaimDailyReward(int idx) {
   const DailyRewardData& reward = rewards[size_t(idx)];
   switch (reward.type) {
     case DailyRewardType::CharmValue:
-      SetCharm(Charm() + reward.amount);
+      SetCharm(SaturatingAdd(Charm(), reward.amount));
       break;
     case DailyRewardType::Friend:
       // A later cycle must not send the friend's chats back to the start.

@@ -4,6 +4,7 @@
 #include "data/analytics_events.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "data/saturating.h"
 #include "data/stored_list.h"
 #include "engine/core/log.h"
 #include "engine/storage/settings_store.h"
@@ -45,6 +46,7 @@ bool GameManager::TrySpendCharmToUnlockFriendByID(int id) {
   }
   int price = f->conditionValue;
   if (Charm() < price) return false;
+  engine::SettingsBatch together;  // the friend and the price are saved together
   SpendCoin(price);
   UnlockFriendByID(id);
   return true;
@@ -83,7 +85,7 @@ bool GameManager::TryUnlockNewPhoto(const std::string& name) {
 }
 
 void GameManager::UnlockNewLevel() {
-  SetCurrentProgress(CurrentProgress() + 1);
+  SetCurrentProgress(SaturatingAdd(CurrentProgress(), 1));
   int levels = DataManager::Instance()->LevelCount();
   if (levels < CurrentProgress()) {
     // Never below 1: a progress of 0 would count as a first run and reset the charm.
@@ -117,6 +119,9 @@ std::string GameManager::GetAnalyticLevelKey() {
 }
 
 WinRulesResult GameManager::ApplyWinRules() {
+  // Progress and every reward of the win reach the store together: a kill part-way must
+  // not keep the progress and lose a photo that a replay would never award again.
+  engine::SettingsBatch together;
   WinRulesResult result = RunWinRules();
   levelOutcome.gameSuccessData = result.gameSuccessData;
   return result;
@@ -132,7 +137,8 @@ WinRulesResult GameManager::RunWinRules() {
   DataManager* data = DataManager::Instance();
 
   // 1. A friend chat moves the friend's series on.
-  if (level.isFriendLevel) data->SetFriendProgress(level.friendId, data->GetFriendProgress(level.friendId) + 1);
+  if (level.isFriendLevel)
+    data->SetFriendProgress(level.friendId, SaturatingAdd(data->GetFriendProgress(level.friendId), 1));
   // 2. Only the newest map level earns anything more.
   if (!IsPlayingLastLevel()) return result;
   // Steps 3 to 5 see the number of the level just won.

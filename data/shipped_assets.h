@@ -4,7 +4,10 @@
 
 #include "data/content_issue.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,11 +29,18 @@ class ShippedAssets {
   // Resources/Audio/<name> as .wav, .ogg or .mp3.
   bool HasSound(std::string_view name) const;
   bool HasResource(std::string_view path) const;  // a text resource, any of its extensions
+  // Empty when the picture under StreamingAssets decodes, else why not ("cannot be decoded").
+  std::string PictureProblem(std::string_view relative) const;
+  // Empty when the sound Resources/Audio/<name> decodes, else why not.
+  std::string SoundProblem(std::string_view name) const;
 
  private:
   std::filesystem::path m_Root;
   bool m_Generated = true;
   std::set<std::string> m_Sprites;
+  mutable std::map<std::string, std::string> m_Pictures;  // relative path → problem ("" when fine)
+  // Each atlas texture decoded once, and its sprites' rectangles and sizes checked.
+  void CheckSheet(const std::string& file, const nlohmann::json& doc, const ContentIssueSink& sink);
 };
 
 }  // namespace chatgame

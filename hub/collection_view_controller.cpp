@@ -258,9 +258,12 @@ void CollectionViewController::OnClickWallpaper(Wallpaper* item) {
           return;
         }
         EffectManager::PlayLoveEffect(ref->transform(), -amount);
-        game().SpendCoin(amount);
+        {
+          engine::SettingsBatch together;  // the wallpaper and its price are saved together
+          game().SpendCoin(amount);
+          self->UnlockWallpaper(ref.get());
+        }
         CharmView::UpdateAll();
-        self->UnlockWallpaper(ref.get());
         self->RefreshWallpapers();
       };
       return;
@@ -313,10 +316,13 @@ void CollectionViewController::OnClickAvatar(Avatar* item) {
           if (self) hub_toast::Show(kNotYet);
           return;
         }
-        game().SpendCoin(amount);
+        {
+          engine::SettingsBatch together;  // the avatar and its price are saved together
+          game().SpendCoin(amount);
+          game().UnlockAvatar(id);
+        }
         EffectManager::PlayLoveEffect(ref->transform(), -amount);
         CharmView::UpdateAll();
-        game().UnlockAvatar(id);
         AfterUnlock();
         self->RefreshAvatarStates();
       };

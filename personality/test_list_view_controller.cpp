@@ -7,6 +7,7 @@
 #include "data/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/storage/settings_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui.h"
 #include "personality/test_cell_component.h"
@@ -185,9 +186,12 @@ void TestListViewController::OnClickPlayBtn(const std::string& id) {
     ToastViewController::ShowWithText(kNotEnoughCharm, kToastSeconds);
     return;
   }
-  unlocked.push_back(id);
-  Utils::SetList(kUnlockedTestsKey, unlocked);
-  game->SpendCoin(k_UnlockValue);
+  {
+    engine::SettingsBatch together;  // the test and its price are saved together
+    unlocked.push_back(id);
+    Utils::SetList(kUnlockedTestsKey, unlocked);
+    game->SpendCoin(k_UnlockValue);
+  }
   m_Launching = true;
   game->PlayTest(id, true);
   CharmView::UpdateAll();

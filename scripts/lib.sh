@@ -11,6 +11,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
+  python3
 )
 
 install_missing_packages() {

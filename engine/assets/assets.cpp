@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -62,10 +64,30 @@ Result<std::filesystem::path> Resolve(const std::filesystem::path& base, std::st
 }
 
 Result<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Logged("Cannot read file " + file.string());
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Logged("Error while reading file " + file.string());
+  // Plain POSIX reads: a stream read of a directory or a failing disk throws from inside
+  // the standard library, and a FIFO would block the frame until something writes to it.
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Logged(fmt::format("Cannot read file {}: {}", file.string(), std::strerror(errno)));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return Logged(fmt::format("Cannot read file {}: {}", file.string(), std::strerror(errno)));
+  if (!S_ISREG(info.st_mode))
+    return Logged(fmt::format("Cannot read file {}: not a regular file", file.string()));
+  std::vector<uint8_t> bytes;
+  bytes.reserve(size_t(info.st_size));
+  uint8_t chunk[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Logged(fmt::format("Error while reading file {}: {}", file.string(), std::strerror(errno)));
+    }
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
   return bytes;
 }
 

@@ -1,6 +1,7 @@
 // AudioClip: creation, decoding of WAV/OGG/MP3 bytes, sample access.
 #include "engine/audio/audio_clip.h"
 
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/mixer_sound.h"
 #include "engine/core/log.h"
@@ -9,8 +10,6 @@
 #include <SDL_mixer.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -119,17 +118,9 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromBytes(std::string name, std::span<
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& path, bool stream) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    log::Error("Audio clip file not found: {}", path.string());
-    return nullptr;
-  }
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) {
-    log::Error("Audio clip file unreadable: {}", path.string());
-    return nullptr;
-  }
-  auto clip = LoadFromBytes(path.stem().string(), bytes, stream);
+  auto bytes = assets::ReadBytes(path);
+  if (!bytes) return nullptr;  // ReadBytes logged the file and why
+  auto clip = LoadFromBytes(path.stem().string(), *bytes, stream);
   if (!clip) log::Error("Audio clip file rejected: {}", path.string());
   return clip;
 }

@@ -36,7 +36,17 @@ spdlog::logger& consoleLogger(Registry& r) {
 
 }  // namespace
 
-void Write(LogLevel level, std::string_view message) {
+std::string Cut(std::string_view value, size_t limit) {
+  if (value.size() <= limit) return std::string(value);
+  size_t end = limit;
+  while (end > 0 && (uint8_t(value[end]) & 0xC0) == 0x80) --end;  // not inside a character
+  return fmt::format("{}… ({} bytes)", value.substr(0, end), value.size());
+}
+
+void Write(LogLevel level, std::string_view whole) {
+  std::string cut;
+  if (whole.size() > kLineLimit) cut = Cut(whole, kLineLimit);
+  std::string_view message = cut.empty() ? whole : std::string_view(cut);
   Registry& r = registry();
   std::vector<Listener> listeners;
   {

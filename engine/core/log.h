@@ -33,6 +33,14 @@ void Error(fmt::format_string<Args...> f, Args&&... args) {
   Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
 }
 
+// A value for a log line: kept whole up to `limit` bytes, else its start (cut on a UTF-8
+// character boundary) followed by "… (N bytes)", so one huge stored or downloaded value
+// cannot flood the log.
+inline constexpr size_t kValueLimit = 300;
+std::string Cut(std::string_view value, size_t limit = kValueLimit);
+// Every line is cut to this many bytes the same way, whatever it holds.
+inline constexpr size_t kLineLimit = 4096;
+
 using Listener = std::function<void(LogLevel, std::string_view)>;
 // Returns an id for RemoveListener. Listeners run on the thread that logs.
 int AddListener(Listener listener);

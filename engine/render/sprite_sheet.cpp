@@ -67,7 +67,13 @@ std::vector<std::shared_ptr<Sprite>> SpriteSheet::Parse(std::string_view text, c
         log::Warning("Sprite sheet {}: sprite '{}' border is not four numbers; it is ignored", where, name);
       }
     }
-    out.push_back(Sprite::Create(texture, r, pivot, num("ppu", 100), border, name));
+    float ppu = num("ppu", 100);
+    if (!(ppu > 0)) {
+      // A world size divides by it: 0 or less would make the sprite infinite or mirrored.
+      log::Warning("Sprite sheet {}: sprite '{}' has pixels per unit {}; 100 is used", where, name, ppu);
+      ppu = 100;
+    }
+    out.push_back(Sprite::Create(texture, r, pivot, ppu, border, name));
   }
   return out;
 }

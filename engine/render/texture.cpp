@@ -1,8 +1,9 @@
 // Texture decoding, upload and the greyscale variant.
 #include "engine/render/texture.h"
 
-#include "engine/core/log.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/render/picture_header.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -63,6 +64,11 @@ std::shared_ptr<Texture> Texture::FromBytes(std::span<const uint8_t> bytes, std:
   std::string where = source.empty() ? name : std::string(source);
   if (bytes.empty()) {
     log::Error("Picture '{}' is empty", where);
+    return nullptr;
+  }
+  // Refused from the header alone: decoding first would cost the memory and the time.
+  if (std::string refusal = PictureRefusal(bytes); !refusal.empty()) {
+    log::Error("Picture '{}' is refused: {}", where, refusal);
     return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -167,10 +168,11 @@ SettingsDatabase::Opened SettingsDatabase::Open(const fs::path& file) {
   SqliteConnection db(raw);  // SQLite hands out a handle even on failure, for the message
   if (rc != SQLITE_OK) {
     out.error = ErrorText(db.get(), rc);
-    // A file that exists and can never be opened as it is (no read permission, a folder
-    // in its place) counts as damaged; a missing file we may not create does not.
+    // A folder in the file's place can never be opened as a store: damaged. A file we may
+    // not read (permission denied) is the player's store all the same: it is left where it
+    // is, never moved aside, and the run keeps its settings in memory.
     int osError = db ? sqlite3_system_errno(db.get()) : 0;
-    bool permanent = osError == EACCES || osError == EPERM || osError == EISDIR;
+    bool permanent = osError == EISDIR;
     out.problem = existed && permanent ? Problem::Damaged : Problem::Unwritable;
     return out;
   }
@@ -249,7 +251,9 @@ SettingsDatabase::Opened SettingsDatabase::Open(const fs::path& file) {
   return out;
 }
 
-Result<SettingMap> SettingsDatabase::ReadWithoutWriting(const fs::path& file) {
+namespace {
+
+Result<SettingMap> ReadImmutable(const fs::path& file, const fs::path& named) {
   SettingMap values;
   sqlite3* raw = nullptr;
   // immutable=1: no locks, no WAL index, nothing created beside the file.
@@ -258,10 +262,47 @@ Result<SettingMap> SettingsDatabase::ReadWithoutWriting(const fs::path& file) {
   SqliteConnection db(raw);
   if (rc == SQLITE_OK) {
     bool hasTable = HasSettingsTable(db.get(), rc);
-    if (rc == SQLITE_DONE && hasTable) rc = LoadRows(db.get(), file, values);
+    if (rc == SQLITE_DONE && hasTable) rc = LoadRows(db.get(), named, values);
   }
   if (rc != SQLITE_DONE) return Fail(ErrorText(db.get(), rc));
   return values;
+}
+
+}  // namespace
+
+Result<SettingMap> SettingsDatabase::ReadWithoutWriting(const fs::path& file) {
+  std::error_code ec;
+  fs::path wal = file.string() + "-wal";
+  if (!fs::exists(wal, ec) || fs::file_size(wal, ec) == 0 || ec) return ReadImmutable(file, file);
+  // The newest values may live in the write-ahead log, which SQLite reads only through a
+  // WAL index beside the file: read a private copy of both instead, so nothing is written
+  // next to the originals and nothing stale is passed off as the store.
+  fs::path copy = fs::temp_directory_path(ec) / ("settings-read-" + std::to_string(::getpid()) + "-" +
+                                                 std::to_string(std::hash<std::string>{}(file.string())));
+  fs::create_directories(copy, ec);
+  if (!ec) fs::copy_file(file, copy / "settings.db", fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::copy_file(wal, copy / "settings.db-wal", fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    fs::remove_all(copy, ec);
+    return Fail("its write-ahead log " + wal.string() + " cannot be read without writing beside it (" + ec.message() +
+                "); the values in the file alone may be stale");
+  }
+  SettingMap values;
+  Result<SettingMap> result = Fail("unread");
+  {
+    sqlite3* raw = nullptr;
+    fs::path db = copy / "settings.db";
+    int rc = sqlite3_open_v2(db.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    SqliteConnection connection(raw);
+    if (rc == SQLITE_OK) {
+      bool hasTable = HasSettingsTable(connection.get(), rc);
+      if (rc == SQLITE_DONE && hasTable) rc = LoadRows(connection.get(), file, values);
+    }
+    if (rc == SQLITE_DONE) result = std::move(values);
+    else result = Fail("reading it with its write-ahead log: " + ErrorText(connection.get(), rc));
+  }
+  fs::remove_all(copy, ec);
+  return result;
 }
 
 Result<void> SettingsDatabase::StepOnce(sqlite3_stmt* statement) {
@@ -304,6 +345,22 @@ Result<void> SettingsDatabase::Delete(std::string_view key) {
 }
 
 Result<void> SettingsDatabase::DeleteAll() { return StepOnce(m_DeleteAll.get()); }
+
+Result<void> SettingsDatabase::Begin() {
+  int rc = sqlite3_exec(m_Db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Fail(ErrorText(m_Db.get(), rc));
+  return {};
+}
+
+Result<void> SettingsDatabase::Commit() {
+  int rc = sqlite3_exec(m_Db.get(), "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Fail(ErrorText(m_Db.get(), rc));
+  return {};
+}
+
+void SettingsDatabase::Rollback() {
+  if (!sqlite3_get_autocommit(m_Db.get())) sqlite3_exec(m_Db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
 
 Result<void> SettingsDatabase::CheckpointAll() {
   int rc = sqlite3_wal_checkpoint_v2(m_Db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

@@ -49,6 +49,11 @@ class SettingsDatabase {
   Result<void> Delete(std::string_view key);
   Result<void> DeleteAll();
 
+  // One transaction around several of the writes above: all of them reach the file, or none.
+  Result<void> Begin();
+  Result<void> Commit();
+  void Rollback();
+
   // Copies the whole write-ahead log into the database file and empties it.
   Result<void> CheckpointAll();
 

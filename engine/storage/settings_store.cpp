@@ -11,6 +11,7 @@
 #include <cassert>
 #include <ctime>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -73,6 +74,16 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
   return std::unique_ptr<SettingsStore>(new SettingsStore());
 }
 
+Result<SettingMap> SettingsStore::ReadWithoutChanging(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return SettingMap{};
+  if (!fs::is_regular_file(file, ec)) return Fail(file.string() + " is not a file");
+  if (::access(file.c_str(), R_OK) != 0) return Fail(file.string() + ": " + std::generic_category().message(errno));
+  Result<SettingMap> values = SettingsDatabase::ReadWithoutWriting(file);
+  if (!values) return Fail(file.string() + " cannot be read as a settings store: " + values.error());
+  return values;
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& requested) {
   std::unique_ptr<SettingsStore> store(new SettingsStore());
   std::error_code ec;
@@ -114,8 +125,9 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& requested) {
     // In a read-only folder SQLite cannot even read a WAL-mode file normally.
     if (readable.empty() && !movedAside && opened.problem == SettingsDatabase::Problem::Unwritable &&
         fs::is_regular_file(file, ec)) {
-      // Unreadable too: nothing to keep (the warning below says memory only).
-      readable = SettingsDatabase::ReadWithoutWriting(file).value_or(SettingMap{});
+      Result<SettingMap> read = SettingsDatabase::ReadWithoutWriting(file);
+      if (read) readable = std::move(*read);
+      else log::Error("Settings store {} cannot be read: {}", file.string(), read.error());
     }
   }
   log::Warning("Settings store {} cannot be written ({}); this run keeps its settings in memory only{}",
@@ -205,6 +217,10 @@ void SettingsStore::DeleteAll() {
   m_Values.clear();
   if (!m_Database) return;
   m_Unsaved.clear();  // the delete covers them all
+  if (m_BatchDepth > 0) {
+    m_DeleteAllUnsaved = true;  // with the rest of the batch
+    return;
+  }
   Result<void> result = m_Database->DeleteAll();
   m_DeleteAllUnsaved = !result;
   if (!result) {
@@ -215,8 +231,29 @@ void SettingsStore::DeleteAll() {
   if (m_Checkpointer) m_Checkpointer->NoteWrite();
 }
 
+void SettingsStore::BeginBatch() {
+  AssertMainThread();
+  ++m_BatchDepth;
+}
+
+void SettingsStore::CommitBatch() {
+  AssertMainThread();
+  assert(m_BatchDepth > 0 && "CommitBatch without BeginBatch");
+  if (m_BatchDepth == 0 || --m_BatchDepth > 0) return;
+  if (m_Database && (m_DeleteAllUnsaved || !m_Unsaved.empty())) SaveUnsaved();
+}
+
+void SettingsStore::FailWritesFromForTesting(int n) {
+  m_FailFrom = n;
+  m_WritesCounted = 0;
+}
+
 void SettingsStore::Persist(std::string_view key) {
   if (!m_Database) return;
+  if (m_BatchDepth > 0) {
+    m_Unsaved.emplace(key);  // written with the rest of the batch at its end
+    return;
+  }
   if (m_DeleteAllUnsaved) {
     // The pending delete-all must reach the file before anything written after it.
     m_Unsaved.emplace(key);
@@ -233,7 +270,9 @@ void SettingsStore::Persist(std::string_view key) {
 
 bool SettingsStore::Save(std::string_view key) {
   auto it = m_Values.find(key);
-  Result<void> result = it != m_Values.end() ? m_Database->Upsert(key, it->second) : m_Database->Delete(key);
+  Result<void> result = Result<void>();
+  if (m_FailFrom > 0 && ++m_WritesCounted >= m_FailFrom) result = Fail("database or disk is full (a test's fault)");
+  else result = it != m_Values.end() ? m_Database->Upsert(key, it->second) : m_Database->Delete(key);
   if (!result) {
     NoteWriteFailed(key, result.error());
     return false;
@@ -243,21 +282,38 @@ bool SettingsStore::Save(std::string_view key) {
   return true;
 }
 
-void SettingsStore::SaveUnsaved() {
+bool SettingsStore::SaveUnsaved() {
+  // One transaction: keys that changed together (a batch, or writes that failed together)
+  // reach the file together.
+  Result<void> begun = m_Database->Begin();
+  if (!begun) {
+    NoteWriteFailed("a batch of keys", begun.error());
+    return false;
+  }
   if (m_DeleteAllUnsaved) {
     Result<void> result = m_Database->DeleteAll();
     if (!result) {
+      m_Database->Rollback();
       NoteWriteFailed("every key (delete all)", result.error());
-      return;
+      return false;
     }
-    m_DeleteAllUnsaved = false;
-    NoteWriteSucceeded();
   }
-  while (!m_Unsaved.empty()) {
-    auto first = m_Unsaved.begin();
-    if (!Save(*first)) return;
-    m_Unsaved.erase(first);
+  for (const std::string& key : m_Unsaved) {
+    if (!Save(key)) {
+      m_Database->Rollback();  // Save noted the failure; everything stays unsaved
+      return false;
+    }
   }
+  Result<void> committed = m_Database->Commit();
+  if (!committed) {
+    m_Database->Rollback();
+    NoteWriteFailed("a batch of keys", committed.error());
+    return false;
+  }
+  m_DeleteAllUnsaved = false;
+  m_Unsaved.clear();
+  NoteWriteSucceeded();
+  return true;
 }
 
 void SettingsStore::NoteWriteFailed(std::string_view what, const std::string& error) {
@@ -290,6 +346,9 @@ SettingsStore& Settings() {
   if (!store) store = SettingsStore::OpenInMemory();
   return *store;
 }
+
+SettingsBatch::SettingsBatch(SettingsStore& store) : m_Store(store) { m_Store.BeginBatch(); }
+SettingsBatch::~SettingsBatch() { m_Store.CommitBatch(); }
 
 void SetSettings(std::unique_ptr<SettingsStore> store) {
   Slot().reset();  // close the old file before the new store takes over

@@ -3,6 +3,7 @@
 // background thread. Main thread only (the checkpoint thread is internal).
 #pragma once
 
+#include "engine/core/result.h"
 #include "engine/storage/setting_value.h"
 
 #include <filesystem>
@@ -26,6 +27,10 @@ class SettingsStore {
   // cannot be written gives an in-memory store holding whatever could be read. Both logged.
   static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
   static std::unique_ptr<SettingsStore> OpenInMemory();
+  // Every stored value of a store file, read without changing anything in its folder (no
+  // file created, moved or repaired); a failure says why (damaged, unreadable, a log that
+  // cannot be read). A missing file holds nothing.
+  static Result<SettingMap> ReadWithoutChanging(const std::filesystem::path& file);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -42,6 +47,17 @@ class SettingsStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+
+  // Writes made between BeginBatch and the matching CommitBatch reach the file together, in
+  // one transaction, when the outermost batch commits: a kill or a failed write in between
+  // leaves the file with all of them or none (reads see them in memory at once). Batches
+  // nest; SettingsBatch below is the scoped form.
+  void BeginBatch();
+  void CommitBatch();
+
+  // For tests: every write from the next one on counts, and the one numbered `n` (from 1)
+  // and all after it fail as a full disk would. 0 ends the fault.
+  void FailWritesFromForTesting(int n);
 
   // Every key with its typed value, sorted by key (bytewise: code-point order for UTF-8).
   struct Entry {
@@ -65,7 +81,8 @@ class SettingsStore {
   void Persist(std::string_view key);
   // Writes one key's current state (its value in memory, or its absence) to the file.
   bool Save(std::string_view key);
-  void SaveUnsaved();
+  // Writes every unsaved key in one transaction; false (nothing written) when one fails.
+  bool SaveUnsaved();
   void NoteWriteFailed(std::string_view what, const std::string& error);
   void NoteWriteSucceeded();
 
@@ -78,7 +95,11 @@ class SettingsStore {
   std::set<std::string, std::less<>> m_Unsaved;
   bool m_DeleteAllUnsaved = false;
   int m_FailedWrites = 0;  // since the last write that worked
+  int m_BatchDepth = 0;
+  int m_FailFrom = 0;     // tests: the write number that starts failing
+  int m_WritesCounted = 0;
 };
+
 
 // The store of the run, reached from anywhere on the main thread. The engine sets it at
 // boot and resets it (to null) at shutdown so the file closes before static destruction;
@@ -86,5 +107,17 @@ class SettingsStore {
 SettingsStore& Settings();
 // Closes the previous store. Null leaves a fresh in-memory store in its place.
 void SetSettings(std::unique_ptr<SettingsStore> store);
+
+// Opens a batch on the store for its scope: the writes inside commit together at its end.
+class SettingsBatch {
+ public:
+  explicit SettingsBatch(SettingsStore& store = Settings());
+  ~SettingsBatch();
+  SettingsBatch(const SettingsBatch&) = delete;
+  SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+ private:
+  SettingsStore& m_Store;
+};
 
 }  // namespace engine

@@ -8,11 +8,13 @@
 #include "data/game_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/settings_store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "hub/main_map_links.h"
 #include "hub/main_view_controller.h"
 #include "hub/map_icon_component.h"
+#include "results/earned_item_links.h"
 #include "results/lose_view_controller.h"
 #include "results/win_view_controller.h"
 #include "sdk/pelagor_simulated_backend.h"
@@ -143,6 +145,7 @@ TEST_F(ScreensOverlapTest, UnlockLayoutsFillTheirCardAndTheirToastsCoverNoButton
     // The way on sits near the card's foot, not a fifth of the card above it.
     EXPECT_LT(lowest.yMin() - card.yMin(), card.height * 0.12f);
     // "去看看" without the screen it leads to: a toast says where to look, beside the buttons.
+    EarnedItemLinks::Get() = EarnedItemLinks{};
     ASSERT_TRUE(ui->Tap(std::string("UICanvas/WinView/Card/Panels/") + c.panel + "/TowardBtn"));
     game->StepSeconds(0.3);
     ui->Screenshot(std::string("win_unlock_") + c.name + "_toast");
@@ -192,9 +195,10 @@ TEST_F(MapOverlapTest, TheAvatarMarkerHidesNoLevelNorItsNumber) {
     for (MapIconComponent* icon : engine::FindObjectsOfType<MapIconComponent>()) {
       if (icon->levelNumber() == progress || !icon->gameObject()->activeInHierarchy()) continue;
       EXPECT_FALSE(Overlap(marker, icon->btnImage->rectTransform()->worldBounds())) << "level " << icon->levelNumber();
-      if (icon->numberBadge && icon->numberBadge->activeInHierarchy())
+      if (icon->numberBadge && icon->numberBadge->activeInHierarchy()) {
         EXPECT_FALSE(Overlap(marker, static_cast<engine::RectTransform*>(icon->numberBadge->transform())->worldBounds()))
             << "the number of level " << icon->levelNumber();
+      }
     }
     ui->Screenshot("main_map_marker_" + std::to_string(progress));
   }

@@ -74,6 +74,17 @@ TEST_F(UtilsData, ADamagedStoredListReadsAsEmptyAndTouchesNothing) {
   EXPECT_EQ(store().GetInt("Charm"), 55);
 }
 
+// A huge damaged value is named in the log by its start and its length, never whole.
+TEST_F(UtilsData, AHugeDamagedValueIsCutInItsLogLine) {
+  std::string huge(50u << 20, 'x');
+  huge[0] = '[';
+  store().SetString("Photos", huge);
+  EXPECT_TRUE(Utils::GetList<std::string>("Photos").empty());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_LT(errors[0].size(), 500u);
+  EXPECT_NE(errors[0].find("(52428800 bytes)"), std::string::npos) << errors[0];
+}
+
 TEST_F(UtilsData, GetNumberFromStringTakesTheFirstDigitRun) {
   struct Case {
     const char* text;

@@ -2,6 +2,8 @@
 #include "engine/core/log.h"
 #include "tests/support/temp_dir.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -26,17 +28,49 @@ const char* const kSounds[] = {"背景音乐", "VacationDay", "小游戏背景�
                                "见缝插针-插入音效", "见缝插针和充电游戏-失败音效", "擦除游戏-擦除音效",
                                "收集球球-单个小球碰撞触发音效", "老虎机拉杆", "结束三连响"};
 
-// A copy of the small valid content of fixtures/valid, with empty stand-ins for the
+// A small PNG (SDL_image reads a picture by its bytes, whatever its name says).
+std::string TinyPicture(int width = 32, int height = 32) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 232, 74, 120, 255));
+  std::vector<char> buffer(size_t(width) * size_t(height) * 4 + 4096);
+  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), int(buffer.size()));
+  IMG_SavePNG_RW(surface, rw, 0);
+  std::string bytes(buffer.data(), size_t(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(surface);
+  return bytes;
+}
+
+// A short mono 16-bit WAV of silence.
+std::string TinySound() {
+  const uint32_t rate = 22050, samples = 64, dataBytes = samples * 2;
+  std::string wav = "RIFF";
+  auto u32 = [&wav](uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(char((v >> (8 * i)) & 0xFF)); };
+  auto u16 = [&wav](uint16_t v) { wav.push_back(char(v & 0xFF)); wav.push_back(char(v >> 8)); };
+  u32(36 + dataBytes);
+  wav += "WAVEfmt ";
+  u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+  wav += "data";
+  u32(dataBytes);
+  wav.append(dataBytes, '\0');
+  return wav;
+}
+
+// A copy of the small valid content of fixtures/valid, with tiny real stand-ins for the
 // generated pictures and sounds.
 class ContentTree {
  public:
   ContentTree() {
     engine::log::SetConsoleEnabled(false);
     fs::copy(fs::path(CHATGAME_SOURCE_DIR) / "tests/data/fixtures/valid", root(), fs::copy_options::recursive);
-    Touch("StreamingAssets/Pictures/猫咪.jpg");
-    for (int id = 0; id <= 12; ++id) Touch("StreamingAssets/Wallpapers/w" + std::to_string(id) + ".jpg");
-    for (int id = 0; id <= 1; ++id) Touch("StreamingAssets/Avatars/" + std::to_string(id) + ".png");
-    for (const char* sound : kSounds) Touch(std::string("Resources/Audio/") + sound + ".wav");
+    static const std::string picture = TinyPicture();
+    static const std::string sound = TinySound();
+    Write("StreamingAssets/Pictures/猫咪.jpg", picture);
+    for (int id = 0; id <= 12; ++id) Write("StreamingAssets/Wallpapers/w" + std::to_string(id) + ".jpg", picture);
+    for (int id = 0; id <= 1; ++id) Write("StreamingAssets/Avatars/" + std::to_string(id) + ".png", picture);
+    for (const char* sheet : {"main_atlas", "result_photos_atlas", "avatar_atlas"})
+      Write(std::string("Resources/Atlas/") + sheet + ".png", picture);
+    for (const char* sound_ : kSounds) Write(std::string("Resources/Audio/") + sound_ + ".wav", sound);
   }
   const fs::path& root() const { return m_Dir.path(); }
 
@@ -171,6 +205,33 @@ TEST(ContentValidator, EachBrokenRuleIsReportedWithItsPlace) {
        manager + ":dailyRewardDatas: the check-in needs 7 days of rewards, not 6"},
       {"sounds exist", [&](ContentTree& t) { t.Remove("Resources/Audio/Cheers.wav"); },
        "Resources/Audio:Cheers: sound file (.wav, .ogg or .mp3) does not exist"},
+      // Files that exist but do not hold what their name promises.
+      {"pictures decode", [&](ContentTree& t) { t.Write("StreamingAssets/Wallpapers/w3.jpg", "\x89PNG random bytes"); },
+       manager + ":wallpaperDatas[3]: picture 'StreamingAssets/Wallpapers/w3.jpg' is not a picture that can be decoded "
+                 "(or is larger than a picture may be)"},
+      {"chat pictures decode", [&](ContentTree& t) { t.Write("StreamingAssets/Pictures/猫咪.jpg", std::string(300, 'x')); },
+       level1 + ":n3: picture 'StreamingAssets/Pictures/猫咪.jpg' is not a picture that can be decoded "
+                "(or is larger than a picture may be)"},
+      {"a directory is no picture", [&](ContentTree& t) { t.Remove("StreamingAssets/Avatars/0.png");
+         fs::create_directory(t.root() / "StreamingAssets/Avatars/0.png"); },
+       manager + ":avatarDatas[0]: picture 'StreamingAssets/Avatars/0.png' does not exist"},
+      {"sounds decode", [&](ContentTree& t) { t.Write("Resources/Audio/Cheers.wav", "RIFF\x10\0\0\0WAVEjunk"); },
+       "Resources/Audio:Cheers: sound file Cheers.wav cannot be decoded"},
+      {"atlas textures decode", [&](ContentTree& t) { fs::remove(t.root() / "Resources/Atlas/main_atlas.png");
+         fs::create_directory(t.root() / "Resources/Atlas/main_atlas.png"); },
+       "Resources/Atlas/main_atlas.json: its texture Resources/Atlas/main_atlas.png cannot be read or decoded"},
+      {"sprites inside their texture", [&](ContentTree& t) { t.Edit("Resources/Atlas/main_atlas.json", [](json& a) { a["sprites"][1]["x"] = 30; }); },
+       "Resources/Atlas/main_atlas.json:生日: the rectangle (30, 0, 8, 8) lies outside its 32x32 texture"},
+      {"pixels per unit above 0", [&](ContentTree& t) { t.Edit("Resources/Atlas/main_atlas.json", [](json& a) { a["sprites"][0]["ppu"] = 0; }); },
+       "Resources/Atlas/main_atlas.json:Button: pixels per unit (\"ppu\") must be a number above 0"},
+      {"bubbles a screen can hold", [&](ContentTree& t) { t.Edit(level1, [&](json& g) { node(g, "n7")["content"] = std::string(50u << 20, 'a'); }); },
+       level1 + ":n7: the bubble holds 52428800 characters; a chat bubble reads well up to 300"},
+      {"replies that fit their button",
+       [&](ContentTree& t) { t.Edit(level1, [&](json& g) { node(g, "n2")["optA"] = "我想了很久很久还是觉得应该告诉你这件事"; }); },
+       level1 + ":n2: reply A '我想了很久很久还是觉得应该告诉你这件事' is wider than its button can show in one line "
+                "(19.0 of 15.9 characters)"},
+      {"sane charm rewards", [&](ContentTree& t) { t.Edit(manager, [](json& d) { d["dailyRewardDatas"][0]["amount"] = 2147483647; }); },
+       manager + ":dailyRewardDatas[0]: a charm reward of 2147483647 is outside 1..100000"},
   };
   for (const Case& c : cases) {
     ContentTree tree;

@@ -16,9 +16,12 @@
 #include "tests/support/ui_driver.h"
 #include "widgets/toast_view_controller.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 namespace chatgame {
@@ -60,11 +63,78 @@ void Shot(const std::string& name) {
   EXPECT_TRUE(engine::render::Display::SaveScreenshot(std::string(CHATGAME_BINARY_DIR) + "/artifacts/" + name + ".png"));
 }
 
-TEST_F(MapTest, Screenshots) {
+// A saved screenshot read back, for checking what it shows.
+class Picture {
+ public:
+  explicit Picture(const std::string& file) {
+    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+      m_Surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Picture() { SDL_FreeSurface(m_Surface); }
+  explicit operator bool() const { return m_Surface != nullptr; }
+  uint32_t At(int x, int y) const {
+    x = std::clamp(x, 0, m_Surface->w - 1);
+    y = std::clamp(y, 0, m_Surface->h - 1);
+    return static_cast<const uint32_t*>(m_Surface->pixels)[size_t(y) * size_t(m_Surface->pitch / 4) + size_t(x)];
+  }
+  // Colours on a 32-pixel grid: a blank or single-colour frame has a handful.
+  size_t DistinctColours() const {
+    std::set<uint32_t> seen;
+    for (int y = 0; y < m_Surface->h; y += 32)
+      for (int x = 0; x < m_Surface->w; x += 32) seen.insert(At(x, y));
+    return seen.size();
+  }
+  // The share of pixels within `radius` of the screen point `at` (y up, as touches) that
+  // differ from the other picture.
+  double ChangedAround(const Picture& other, engine::Vec2 at, int radius) const {
+    int changed = 0, all = 0;
+    int row = m_Surface->h - int(at.y);
+    for (int y = row - radius; y <= row + radius; ++y)
+      for (int x = int(at.x) - radius; x <= int(at.x) + radius; ++x, ++all) changed += At(x, y) != other.At(x, y);
+    return double(changed) / double(all);
+  }
+
+ private:
+  SDL_Surface* m_Surface = nullptr;
+};
+
+// Each map shot shows what the map says: a page that is not blank, with the newest level's
+// icon and the player's bubble where the layout puts them (hiding either one changes the
+// picture there).
+TEST_F(MapTest, ScreenshotsShowTheNewestLevelAndTheBubbleOnItsPage) {
   for (int progress : {1, 6, 9, 14, 26}) {
+    SCOPED_TRACE(testing::Message() << "progress " << progress);
     testing_support::GameHarness game(MapAt(progress));
     game.StepSeconds(1);
-    Shot("main_map_progress_" + std::to_string(progress));
+    std::string name = "main_map_progress_" + std::to_string(progress);
+    Shot(name);
+    Picture shown(std::string(CHATGAME_BINARY_DIR) + "/artifacts/" + name + ".png");
+    ASSERT_TRUE(shown);
+    EXPECT_GT(shown.DistinctColours(), 30u);
+    EXPECT_EQ(Map()->m_CurrentPage, (progress - 1) / 13);
+    engine::GameObject* icon = engine::FindGameObject(Icon(progress));
+    auto* bubble = engine::FindObjectOfType<MapBubble>();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->avatarImage);
+    // The bubble stands above the icon: its picture is where it shows.
+    std::pair<engine::GameObject*, engine::GameObject*> parts[] = {{icon, icon},
+                                                                   {bubble->gameObject(), bubble->avatarImage->gameObject()}};
+    for (auto [part, shows] : parts) {
+      SCOPED_TRACE(part->name());
+      engine::Vec2 at = engine::ui::ScreenCenter(shows->GetComponent<engine::RectTransform>());
+      part->SetActive(false);
+      game.Step(1);
+      std::string hiddenName = name + "_without_" + part->name();
+      Shot(hiddenName);
+      part->SetActive(true);
+      game.Step(1);
+      Picture hidden(std::string(CHATGAME_BINARY_DIR) + "/artifacts/" + hiddenName + ".png");
+      ASSERT_TRUE(hidden);
+      EXPECT_GT(shown.ChangedAround(hidden, at, 12), 0.3) << "at " << at.x << ", " << at.y;
+    }
   }
 }
 

@@ -87,17 +87,18 @@ TEST_F(StoryEndTest, StartShowsTheCardInsteadOfTheLastLevelAgain) {
 TEST_F(StoryEndTest, TheCardLeadsToFriendsTestsAndTheCollection) {
   struct Case {
     const char* button;
-    std::function<void()> MainMapLinks::*link;
+    std::function<void()> MainMapLinks::*link;  // null: a screen of the map's own (friends)
   };
-  for (const Case& c : {Case{"FriendBtn", &MainMapLinks::pushFriends}, Case{"TestBtn", &MainMapLinks::pushTestList},
+  for (const Case& c : {Case{"FriendBtn", nullptr}, Case{"TestBtn", &MainMapLinks::pushTestList},
                         Case{"CollectionBtn", &MainMapLinks::pushCollection}}) {
     SCOPED_TRACE(c.button);
     BootAfterTheLastWin(true);
     bool pushed = false;
-    MainMapLinks::Get().*c.link = [&] { pushed = true; };
+    if (c.link) MainMapLinks::Get().*c.link = [&] { pushed = true; };
     game->StepSeconds(1);
     ASSERT_TRUE(ui->Tap(std::string(kCard) + "/" + c.button));
     game->StepSeconds(0.5);  // under the fade, as the map's own buttons
+    if (!c.link) pushed = ui->IsVisible("FriendView");
     EXPECT_TRUE(pushed);
     EXPECT_FALSE(CardShown());
   }

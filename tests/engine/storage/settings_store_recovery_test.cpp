@@ -16,6 +16,9 @@
 
 namespace {
 
+using engine::Result;
+using engine::SettingMap;
+using engine::SettingsBatch;
 using engine::SettingsStore;
 using storage_test::FilesStartingWith;
 using storage_test::ReadBytes;
@@ -289,3 +292,93 @@ TEST_F(SettingsStoreRecoveryTest, ValuesStillUnsavedAtCloseAreTriedOnceMore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store whose newest value lives only in its write-ahead log, with no WAL index beside it
+// (what a copy, or a crash in a folder that then became read-only, leaves).
+void LeaveValueInTheLogOnly(const fs::path& file) {
+  {
+    auto store = SettingsStore::Open(file);
+    store->SetInt("CurrentProgress", 2);
+  }  // closed: checkpointed, no log
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(raw, "PRAGMA wal_autocheckpoint=0; UPDATE settings SET value = 5 WHERE key = 'CurrentProgress'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+  fs::remove(file.string() + "-shm");
+  ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
+}
+
+}  // namespace
+
+TEST_F(SettingsStoreRecoveryTest, AStoreThePlayerMayNotReadIsNotDamage) {
+  {
+    auto store = SettingsStore::Open(file());
+    store->SetInt("CurrentProgress", 12);
+  }
+  const std::string before = ReadBytes(file());
+  {
+    FileAccessAsNobody nobody(m_Dir.path());
+    if (!Reachable(file())) GTEST_SKIP() << "nobody cannot reach " << m_Dir.path();
+    fs::permissions(file(), fs::perms::none);
+    auto store = SettingsStore::Open(file());
+    EXPECT_FALSE(store->isPersistent());  // memory only, and the player is told by the game
+    EXPECT_FALSE(SettingsStore::ReadWithoutChanging(file()));
+    store.reset();
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+  EXPECT_EQ(ReadBytes(file()), before);
+  EXPECT_TRUE(FilesStartingWith(m_Dir.path(), "settings.db.corrupt-").empty());
+  EXPECT_EQ(SettingsStore::Open(file())->GetInt("CurrentProgress"), 12);
+}
+
+TEST_F(SettingsStoreRecoveryTest, AValueInTheWriteAheadLogIsReadWithoutWritingBesideTheFile) {
+  LeaveValueInTheLogOnly(file());
+  const std::string store = ReadBytes(file()), log = ReadBytes(file().string() + "-wal");
+  Result<SettingMap> values = SettingsStore::ReadWithoutChanging(file());
+  ASSERT_TRUE(values) << values.error();
+  EXPECT_EQ(std::get<int>(values->at("CurrentProgress")), 5);  // not the stale 2 of the file alone
+  EXPECT_FALSE(fs::exists(file().string() + "-shm"));
+  EXPECT_EQ(ReadBytes(file()), store);
+  EXPECT_EQ(ReadBytes(file().string() + "-wal"), log);
+
+  // The same store in a folder the game may not write: the run reads the newest value.
+  {
+    FileAccessAsNobody nobody(m_Dir.path());
+    if (!Reachable(file())) GTEST_SKIP() << "nobody cannot reach " << m_Dir.path();
+    fs::permissions(m_Dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    auto readOnly = SettingsStore::Open(file());
+    EXPECT_FALSE(readOnly->isPersistent());
+    EXPECT_EQ(readOnly->GetInt("CurrentProgress"), 5);
+    readOnly.reset();
+    fs::permissions(m_Dir.path(), fs::perms::owner_all);
+  }
+}
+
+TEST_F(SettingsStoreRecoveryTest, ABatchReachesTheFileWholeOrNotAtAll) {
+  for (int failFrom = 1; failFrom <= 4; ++failFrom) {
+    SCOPED_TRACE(failFrom);
+    fs::remove(file());
+    auto store = SettingsStore::Open(file());
+    store->FailWritesFromForTesting(failFrom);
+    {
+      SettingsBatch together(*store);
+      store->SetInt("CurrentProgress", 4);
+      store->SetString("Photos", R"(["海边"])");
+      store->SetString("NewPhotos", R"(["海边"])");
+    }
+    EXPECT_EQ(store->GetInt("CurrentProgress"), 4);  // memory has it at once
+    Result<SettingMap> onDisk = SettingsStore::ReadWithoutChanging(file());
+    ASSERT_TRUE(onDisk) << onDisk.error();
+    bool saved = failFrom > 3;
+    EXPECT_EQ(onDisk->size(), saved ? 3u : 0u);
+    store->FailWritesFromForTesting(0);
+    store->SetInt("Charm", 1);  // writing works again: the whole batch follows
+    onDisk = SettingsStore::ReadWithoutChanging(file());
+    EXPECT_EQ(onDisk->size(), 4u);
+  }
+}
