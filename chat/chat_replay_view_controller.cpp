@@ -26,15 +26,33 @@ constexpr const char* kReplayOpening = "回顾对话 · 不计入进度";
 }  // namespace
 
 void ChatReplayViewController::Show(std::string_view levelId, const ChatWalk& walk) {
-  m_LevelId = std::string(levelId);
+  Show({{ReplayChat{std::string(levelId), nullptr, ""}, walk}});
+}
+
+void ChatReplayViewController::Show(const std::vector<std::pair<ReplayChat, ChatWalk>>& chats) {
+  m_LevelId = chats.empty() ? std::string() : chats.front().first.id;
   m_Closing = false;
-  const nlohmann::json* record = DataManager::Instance()->GetLevelDataByID(levelId);
+  const nlohmann::json* record = m_LevelId.empty() ? nullptr : DataManager::Instance()->GetLevelDataByID(m_LevelId);
   ChatPeople people = ChatPeople::Of(record ? *record : nlohmann::json::object());
   if (titleText) titleText->SetText(people.npc);
   LoadWallpaper();
   if (!scrollRect || !scrollRect->content()) return;
   Utils::DestoryChildren(scrollRect->content());
   AddNotice(kReplayOpening);
+  size_t bubbles = 0;
+  for (const auto& [chat, walk] : chats) {
+    if (!chat.heading.empty()) AddNotice(chat.heading);
+    AddChat(chat.id, walk);
+    bubbles += walk.bubbles.size();
+  }
+  engine::ui::UpdateLayout(scrollRect->content()->gameObject());
+  scrollRect->SetVerticalNormalizedPosition(1);  // from the first line
+  engine::log::Info("Chat {}: read again ({} chats, {} bubbles)", m_LevelId, chats.size(), bubbles);
+}
+
+void ChatReplayViewController::AddChat(std::string_view levelId, const ChatWalk& walk) {
+  const nlohmann::json* record = DataManager::Instance()->GetLevelDataByID(levelId);
+  ChatPeople people = ChatPeople::Of(record ? *record : nlohmann::json::object());
   for (const ChatWalkBubble& bubble : walk.bubbles) {
     const engine::Prefab& cellTemplate = bubble.isMe ? myMshCell : himMsgCell;
     engine::GameObject* object = cellTemplate.Instantiate(scrollRect->content());
@@ -47,9 +65,6 @@ void ChatReplayViewController::Show(std::string_view levelId, const ChatWalk& wa
   if (ending.empty() && record && record->contains(walk.won() ? "success" : "lose"))
     ending = TextOf((*record)[walk.won() ? "success" : "lose"]);
   AddNotice(std::string(walk.won() ? "结局：挑战成功" : "结局：挑战失败") + (ending.empty() ? "" : "\n" + ending));
-  engine::ui::UpdateLayout(scrollRect->content()->gameObject());
-  scrollRect->SetVerticalNormalizedPosition(1);  // from the first line
-  engine::log::Info("Chat {}: read again ({} bubbles)", m_LevelId, walk.bubbles.size());
 }
 
 void ChatReplayViewController::AddNotice(std::string_view text) {
@@ -91,22 +106,37 @@ bool CanReplayChat(std::string_view levelId, const StateGraph* graph) {
 }
 
 bool OpenChatReplay(std::string_view levelId, const StateGraph* graph) {
-  std::optional<ChatWalk> walk = graph ? FindFinishedChat(levelId, *graph) : std::nullopt;
-  if (!walk) {
+  return OpenChatsReplay({ReplayChat{std::string(levelId), graph, ""}});
+}
+
+std::vector<ReplayChat> ReplayableChats(const std::vector<ReplayChat>& chats) {
+  std::vector<ReplayChat> readable;
+  for (const ReplayChat& chat : chats)
+    if (CanReplayChat(chat.id, chat.graph)) readable.push_back(chat);
+  return readable;
+}
+
+bool SceneHasChatReplay() { return ViewManager::GetViewController<ChatReplayViewController>() != nullptr; }
+
+bool OpenChatsReplay(const std::vector<ReplayChat>& chats) {
+  std::vector<std::pair<ReplayChat, ChatWalk>> walked;
+  for (const ReplayChat& chat : chats) {
+    std::optional<ChatWalk> walk = chat.graph ? FindFinishedChat(chat.id, *chat.graph) : std::nullopt;
+    if (walk) walked.emplace_back(chat, std::move(*walk));
+  }
+  if (walked.empty()) {
     ToastViewController::ShowWithText(kNothingToRead);
     return false;
   }
   auto* view = ViewManager::GetViewController<ChatReplayViewController>();
   if (!view) {
-    engine::log::Error("Chat {}: there is no replay screen in this scene", levelId);
+    engine::log::Error("Chat {}: there is no replay screen in this scene", walked.front().first.id);
     return false;
   }
-  std::string id(levelId);
-  ChatWalk walked = std::move(*walk);
-  auto open = [id, walked, ref = engine::Ref<ChatReplayViewController>(view)] {
+  auto open = [walked = std::move(walked), ref = engine::Ref<ChatReplayViewController>(view)] {
     if (!ref) return;
     ViewManager::Push<ChatReplayViewController>();
-    ref->Show(id, walked);
+    ref->Show(walked);
   };
   if (auto* fade = TransitionCanvas::RegisteredInstance()) fade->Play(open);
   else open();

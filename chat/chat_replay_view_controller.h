@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -25,6 +27,14 @@ namespace chatgame {
 class StateGraph;
 struct ChatWalk;
 
+// One chat of a replay: its id, the graph it is played on, and the heading it gets when it
+// is read among others (a friend's chats one after another); empty for none.
+struct ReplayChat {
+  std::string id;
+  const StateGraph* graph = nullptr;
+  std::string heading;
+};
+
 class ChatReplayViewController : public ViewController {
  public:
   engine::Ref<engine::Image> wallpaper;
@@ -36,6 +46,8 @@ class ChatReplayViewController : public ViewController {
 
   // Fills the list with the walk of chat `levelId` (its record gives the names).
   void Show(std::string_view levelId, const ChatWalk& walk);
+  // Several chats in one list, in order, each under its heading (a friend's finished chats).
+  void Show(const std::vector<std::pair<ReplayChat, ChatWalk>>& chats);
   void OnClickBackBtn();
 
   const std::string& levelId() const { return m_LevelId; }
@@ -44,6 +56,7 @@ class ChatReplayViewController : public ViewController {
 
  private:
   void AddNotice(std::string_view text);
+  void AddChat(std::string_view levelId, const ChatWalk& walk);
   void LoadWallpaper();
 
   std::string m_LevelId;
@@ -59,5 +72,13 @@ bool CanReplayChat(std::string_view levelId, const StateGraph* graph);
 // Opens the replay of chat `levelId` over the current screen, under the screen fade. False
 // (and a short note to the player) when there is nothing to read or no replay screen here.
 bool OpenChatReplay(std::string_view levelId, const StateGraph* graph);
+// The chats of `chats` that can be read again, in order (those whose path no longer fits
+// are dropped, with a log line).
+std::vector<ReplayChat> ReplayableChats(const std::vector<ReplayChat>& chats);
+// Opens those in one replay, one after another under their headings; false (and the note)
+// when none can be read.
+bool OpenChatsReplay(const std::vector<ReplayChat>& chats);
+// Whether this scene has a replay screen to open (the friends screen in the game scene has none).
+bool SceneHasChatReplay();
 
 }  // namespace chatgame
