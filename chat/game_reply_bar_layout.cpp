@@ -12,6 +12,8 @@
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
 
+#include <cmath>
+
 #include <string>
 
 namespace chatgame {
@@ -23,6 +25,10 @@ constexpr float kSpacing = style::kSpace3;
 constexpr float kWideWidth = style::kCanvasWidth - 2 * kBarPadding;
 constexpr float kHalfWidth = (kWideWidth - kSpacing) / 2;
 
+// A button height at the chosen text size, in whole pixels and even: a pill of half-pixel
+// caps leaves a hairline seam across its middle.
+float buttonHeight(float normalHeight) { return 2 * std::round(ReadingSettings::Scaled(normalHeight) / 2); }
+
 engine::RectTransform* groupNode(engine::Transform* bar, const char* name, GameViewController& view, GameBtnGroupType type) {
   auto* group = kit::Node(bar, name);
   view.btnGroupDatas.push_back({type, group->gameObject()});
@@ -33,7 +39,7 @@ engine::RectTransform* groupNode(engine::Transform* bar, const char* name, GameV
 
 engine::GameObject* AddReplyButton(engine::Transform* group, const std::string& name, float normalHeight,
                                    GameViewController& view, int index) {
-  const float height = ReadingSettings::Scaled(normalHeight);
+  const float height = buttonHeight(normalHeight);
   auto* root = kit::Node(group, name);
   root->SetSizeDelta({kHalfWidth, height});
   auto* element = root->gameObject()->AddComponent<engine::LayoutElement>();
@@ -124,7 +130,7 @@ engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewCont
 
   auto* grid = groupNode(bar, "ReplyMatrix", view, GameBtnGroupType::Matrix);
   auto* gridLayout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
-  gridLayout->SetCellSize({kHalfWidth, ReadingSettings::Scaled(150.0f)});
+  gridLayout->SetCellSize({kHalfWidth, buttonHeight(150)});
   gridLayout->SetSpacing({kSpacing, kSpacing});
   gridLayout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   gridLayout->SetConstraintCount(2);
