@@ -276,7 +276,6 @@ void CollectionViewController::OnClickWallpaper(Wallpaper* item) {
       // The unlock is stored even if the player has left the screen meanwhile.
       AdsManager::Instance()->TryShowRewardAd(kVideoPlacement, [self, id] {
         game().UnlockWallpaper(id);
-        AfterUnlock();
         if (self) self->RefreshWallpapers();
       });
       return;
@@ -284,8 +283,8 @@ void CollectionViewController::OnClickWallpaper(Wallpaper* item) {
 }
 
 void CollectionViewController::UnlockWallpaper(Wallpaper* item) {
+  // The friends who come with enough collected items follow in GameManager's unlock.
   game().UnlockWallpaper(item->ID());
-  AfterUnlock();
 }
 
 void CollectionViewController::OnClickAvatar(Avatar* item) {
@@ -323,7 +322,6 @@ void CollectionViewController::OnClickAvatar(Avatar* item) {
         }
         EffectManager::PlayLoveEffect(ref->transform(), -amount);
         CharmView::UpdateAll();
-        AfterUnlock();
         self->RefreshAvatarStates();
       };
       return;
@@ -331,7 +329,6 @@ void CollectionViewController::OnClickAvatar(Avatar* item) {
     case AvatarUnlockType::ByVideo:
       AdsManager::Instance()->TryShowRewardAd(kVideoPlacement, [self, id] {
         game().UnlockAvatar(id);
-        AfterUnlock();
         if (self) self->RefreshAvatarStates();
       });
       return;
@@ -339,11 +336,6 @@ void CollectionViewController::OnClickAvatar(Avatar* item) {
       break;
   }
   hub_toast::Show(kNotYet);
-}
-
-void CollectionViewController::AfterUnlock() {
-  // FRIENDS RULE: the friends unlocked by a number of avatars and wallpapers
-  // (FriendUnlockType::ByAvatarOrWallpaper) are checked here once that rule is in data/.
 }
 
 // ---- choosing ----

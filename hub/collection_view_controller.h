@@ -65,9 +65,6 @@ class CollectionViewController : public ViewController {
   void UnlockWallpaper(Wallpaper* item);
   void HandlePhotos();
   void DisableAllLayout();
-  // What every unlock here goes on to, screen or no screen: the friends who come with
-  // enough collected items.
-  static void AfterUnlock();
 
   CollectionLayoutType m_CurrentLayout = CollectionLayoutType::Avatar;
 };

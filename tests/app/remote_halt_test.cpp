@@ -51,7 +51,9 @@ TEST(RemoteHaltTest, AHaltThatComesWhileLevelOneIsPlayedStopsIt) {
   ASSERT_TRUE(game.StepUntil([] { return ChatBubbles() > 0; }, 5));
   EXPECT_FALSE(game.Logged("RemoteSettings: H:"));
   gate.Open();
-  ASSERT_TRUE(testing_support::StepRealUntil(step, [&] { return game.Logged("RemoteSettings: H: 1"); }));
+  // Paced: the answer takes 3 s of wall time, and the download gives up after 15 s of
+  // game time without progress.
+  ASSERT_TRUE(testing_support::StepPacedUntil(step, [&] { return game.Logged("RemoteSettings: H: 1"); }));
   size_t bubbles = ChatBubbles();
 
   game.Step();

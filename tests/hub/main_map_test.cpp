@@ -368,7 +368,7 @@ TEST_F(MapTest, SettingsSendsItsEventAndTheBotPressesStartOnceTheMapHasSettled) 
   EXPECT_EQ(GameManager::Instance()->CurrentLevelData()->level, 3);
 }
 
-// Stored values the map cannot place: it opens anyway, on a page it has, with no bubble.
+// Stored values the map cannot place: put right at start, the map opens on a page it has.
 TEST_F(MapTest, AProgressOutsideTheMapOpensOnAPageItHas) {
   struct Case {
     int progress;
@@ -381,7 +381,9 @@ TEST_F(MapTest, AProgressOutsideTheMapOpensOnAPageItHas) {
     ASSERT_NE(Map(), nullptr);
     EXPECT_EQ(MainViewController::m_CurrentPage, c.page);
     EXPECT_FLOAT_EQ(Position(), float(c.page));
-    EXPECT_FALSE(game.IsActive("AvatarBubble"));
+    // Put right at start: the player stands on a real level again.
+    EXPECT_TRUE(game.Logged("Stored \"CurrentProgress\" " + std::to_string(c.progress) + " is outside 1 to"));
+    EXPECT_TRUE(game.IsActive("AvatarBubble"));
   }
 }
 

@@ -124,14 +124,15 @@ TEST_F(DailyViewTest, TheCalendarButtonOnlyShowsTheDaysUntilTheNextIsDue) {
   EXPECT_EQ(engine::Settings().GetString("LastCheckInTime"), stored);
 }
 
-// Damaged stored values still open a panel on a real day.
+// Damaged stored values still open a panel on a real day: a negative count is put right
+// at start (day 1), a huge one goes on from the day claimed.
 TEST_F(DailyViewTest, ACountOutOfRangeStillOffersARealDay) {
   DailyViewController* panel = BootMain(-3);
   ASSERT_TRUE(Showing());
-  EXPECT_EQ(panel->todayIndex(), 4);
-  ASSERT_TRUE(ui->Tap(Day(5)));
-  EXPECT_EQ(Count(), 5);
-  EXPECT_TRUE(game->Logged("\"CheckInCount\" -3 is out of range"));
+  EXPECT_EQ(panel->todayIndex(), 0);
+  ASSERT_TRUE(ui->Tap(Day(1)));
+  EXPECT_EQ(Count(), 1);
+  EXPECT_TRUE(game->Logged("\"CheckInCount\" -3 is below 0"));
 }
 
 }  // namespace

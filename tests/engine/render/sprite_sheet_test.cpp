@@ -86,7 +86,7 @@ TEST_F(SpriteSheetTest, BadFilesLogTheirNameAndGiveNothing) {
   EXPECT_EQ(Texture::FromFile(dir.path() / "missing.png"), nullptr);
   EXPECT_TRUE(Logged("missing.png"));
   EXPECT_EQ(Texture::FromFile(Write("corrupt.png", "this is no picture")), nullptr);
-  EXPECT_TRUE(Logged("corrupt.png", "cannot be decoded"));
+  EXPECT_TRUE(Logged("corrupt.png", "not a PNG, JPEG, GIF or BMP picture"));
 }
 
 TEST_F(SpriteSheetTest, TexturesKeepPixelsOnlyWhenAsked) {
