@@ -113,6 +113,20 @@ bool Autoplay::Context::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
   return true;
 }
 
+bool Autoplay::Context::DragAlong(std::vector<engine::Vec2> path) {
+  if (busy() || path.empty()) return false;
+  engine::log::Info("Autoplay: drag along {} points from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", path.size(), path.front().x,
+                    path.front().y, path.back().x, path.back().y);
+  engine::Input::PointerDown(path.front());
+  m_PressAt = path.front();
+  if (path.size() == 1) path.push_back(path.front());
+  path.erase(path.begin());
+  m_DragPath = std::move(path);
+  m_DragStep = 0;
+  m_Dragging = true;
+  return true;
+}
+
 void Autoplay::Context::FeedDrag() {
   if (m_DragStep < m_DragPath.size()) {
     engine::Input::PointerMove(m_DragPath[m_DragStep++]);

@@ -57,6 +57,9 @@ class Autoplay {
     // A touch drag from one screen point to another: pressed now, moved a step a frame
     // over `frames` frames, released on the frame after.
     bool Drag(engine::Vec2 from, engine::Vec2 to, int frames = 8);
+    // A touch drag along a path of screen points: pressed at the first, moved to the next
+    // one a frame, released on the frame after the last (a line traced through a maze).
+    bool DragAlong(std::vector<engine::Vec2> path);
     bool busy() const;
 
    private:

@@ -3,9 +3,13 @@
 #include "base/scene_type.h"
 #include "engine/core/scene.h"
 #include "minigames/mini_game_autoplay.h"
+#include "minigames/line/draw_line_autoplay.h"
+#include "minigames/line/line_game_scene.h"
 #include "minigames/mini_game_scene.h"
 #include "minigames/needle/shoot_needle_scene.h"
 #include "minigames/needle/shoot_needles_autoplay.h"
+#include "minigames/red_dot/red_dot_scene.h"
+#include "minigames/red_dot/reddot_autoplay.h"
 
 #include <functional>
 
@@ -24,8 +28,8 @@ const MiniGameSceneEntry kScenes[] = {
     {int(SceneType::ShootNeedle), "ShootNeedle", "见缝插针", BuildShootNeedleScene},
     {int(SceneType::WipeGame), "WipeGame", "刮刮乐", {}},
     {int(SceneType::PhysicsGame), "PhysicsGame", "收集球球", {}},
-    {kLineDrawingScene, "LineGame", "一笔连线", {}},
-    {kRedDotScene, "RedDotGame", "戳红点", {}},
+    {kLineDrawingScene, "LineGame", "一笔连线", BuildLineGameScene},
+    {kRedDotScene, "RedDotGame", "戳红点", BuildRedDotScene},
 };
 
 }  // namespace
@@ -44,6 +48,8 @@ void RegisterMiniGameScenes() {
   });
   RegisterMiniGameAutoplay();
   RegisterShootNeedlesAutoplay();
+  RegisterDrawLineAutoplay();
+  RegisterReddotAutoplay();
 }
 
 }  // namespace chatgame

@@ -467,7 +467,7 @@ CatalogReadResult ReadCatalog(const std::filesystem::path& path) {
       MiniGameArtEntry m;
       if (!r.Name("miniGames", *e, "name", m.name) || !r.FirstOf(games, m.name, "miniGames", *e, m.name)) continue;
       if (!Contains(MiniGameArtNames(), m.name)) {
-        r.Error(r.Where("miniGames", *e, m.name), "unknown game \"" + m.name + "\" (needle), entry skipped");
+        r.Error(r.Where("miniGames", *e, m.name), "unknown game \"" + m.name + "\" (needle, line, red_dot), entry skipped");
         continue;
       }
       ReadMiniGameSkins(r, *e, m);
@@ -554,13 +554,17 @@ const std::vector<std::string>& CharacterLookNames() {
 }
 
 const std::vector<std::string>& MiniGameArtNames() {
-  static const std::vector<std::string> names{"needle"};
+  static const std::vector<std::string> names{"needle", "line", "red_dot"};
   return names;
 }
 
 const std::vector<std::string>& MiniGameMotifNames(const std::string& game) {
   static const std::vector<std::string> needle{"heart", "flower", "star", "cork"};
+  static const std::vector<std::string> line{"delivery", "garden", "night"};
+  static const std::vector<std::string> redDot{"bus", "beach", "park"};
   static const std::vector<std::string> none{""};
+  if (game == "line") return line;
+  if (game == "red_dot") return redDot;
   return game == "needle" ? needle : none;
 }
 

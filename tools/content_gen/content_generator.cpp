@@ -18,7 +18,9 @@
 #include "tools/content_gen/gen_log.h"
 #include "tools/content_gen/image_writer.h"
 #include "tools/content_gen/manifest.h"
+#include "tools/content_gen/line_game_painter.h"
 #include "tools/content_gen/needle_game_painter.h"
+#include "tools/content_gen/red_dot_painter.h"
 #include "tools/content_gen/photo_painter.h"
 #include "tools/content_gen/picture_painter.h"
 #include "tools/content_gen/portrait_painter.h"
@@ -55,6 +57,13 @@ std::string LookRecipe(const PortraitLook& look) {
 }
 
 PortraitLook LookOf(const PortraitEntry& p) { return {p.FaceSeed(), p.color, p.initial, p.motif, p.traits}; }
+
+// Each mini-game's sheet has its own painter; the needle game's is the first one.
+std::vector<AtlasSprite> PaintMiniGameSheet(const MiniGameArtEntry& m) {
+  if (m.name == "line") return PaintLineGameSheet(m);
+  if (m.name == "red_dot") return PaintRedDotGameSheet(m);
+  return PaintNeedleGameSheet(m);
+}
 
 class JobList {
  public:
@@ -202,7 +211,7 @@ class JobList {
   void AddMiniGameSheet(const MiniGameArtEntry& m) {
     std::string recipe;
     for (const MiniGameSkinEntry& k : m.skins) recipe += k.key + "|" + k.motif + "|" + Hex(k.color) + "|" + Hex(k.accent) + ";";
-    AddAtlas("minigame_" + m.name, recipe, [m] { return PaintNeedleGameSheet(m); });
+    AddAtlas("minigame_" + m.name, recipe, [m] { return PaintMiniGameSheet(m); });
   }
 
   const Catalog& m_Catalog;
