@@ -23,6 +23,8 @@ usage: chatgame [options]
   --assets DIR              assets root (default: found next to the executable)
   --frames N                stop after N frames
   --autoplay[=SEED]         a bot plays as a player would (reply A, or seeded random picks)
+  --autoplay-reading        the bot also reads: instant text, a chat left half-way and
+                            resumed, a finished chat read again (implies --autoplay)
   --cover-paths             headless: the bot plays every path of every story level, friend
                             chat and personality test and reports the nodes reached
                             (exit code 1 below 100 %)
@@ -60,6 +62,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--frames") cl.frames = number("--frames", value("--frames"), 1);
     else if (a == "--autoplay") cl.autoplaySeed = 0;
     else if (a.rfind("--autoplay=", 0) == 0) cl.autoplaySeed = unsigned(number("--autoplay", a.substr(11), 0));
+    else if (a == "--autoplay-reading") cl.autoplayReading = true;
     else if (a == "--cover-paths") cl.coverPaths = true;
     else if (a == "--exit-after-level") cl.exitAfterLevel = int(number("--exit-after-level", value("--exit-after-level"), 1));
     else if (a == "--screenshots") cl.screenshotsDir = value("--screenshots");
@@ -71,6 +74,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--help" || a == "-h") cl.help = true;
     else fail("unknown option '" + a + "'");
   }
+  if (cl.autoplayReading && !cl.autoplaySeed) cl.autoplaySeed = 0;
   if (cl.coverPaths && !cl.headless) fail("--cover-paths runs headless only (add --headless)");
   return cl;
 }

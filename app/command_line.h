@@ -13,6 +13,7 @@ struct CommandLine {
   std::string assetsDir;
   long long frames = 0;  // 0 = no limit
   std::optional<unsigned> autoplaySeed;  // set by --autoplay[=SEED]
+  bool autoplayReading = false;          // --autoplay-reading: the bot's reading tour too
   int exitAfterLevel = 0;                // 0 = never
   bool coverPaths = false;               // --cover-paths
   std::string screenshotsDir;

@@ -97,7 +97,7 @@ int RunGame(int argc, char** argv) {
     Autoplay::Start(0, false);
     StartPathCoverage();
   } else if (cl.autoplaySeed) {
-    Autoplay::Start(*cl.autoplaySeed, adsSimulated);
+    Autoplay::Start(*cl.autoplaySeed, adsSimulated, cl.autoplayReading);
   }
   if (cl.exitAfterLevel > 0) InstallExitAfterLevel(cl.exitAfterLevel);
   engine.Run(cl.frames);

@@ -56,6 +56,18 @@ bool Autoplay::Context::Chance(double probability) {
   return std::bernoulli_distribution(probability)(m_Rng);
 }
 
+bool Autoplay::Context::Done(const std::string& step) const {
+  for (auto& done : m_Done)
+    if (done == step) return true;
+  return false;
+}
+
+void Autoplay::Context::MarkDone(const std::string& step) {
+  if (Done(step)) return;
+  m_Done.push_back(step);
+  engine::log::Info("Autoplay: {} done", step);
+}
+
 bool Autoplay::Context::busy() const {
   return m_Dragging || m_PressFramesLeft > 0 || engine::Time::timeAsDouble() < m_ThinkUntil;
 }
@@ -135,13 +147,14 @@ void Autoplay::Register(std::string name, Driver driver) {
   state().drivers.emplace_back(std::move(name), std::move(driver));
 }
 
-void Autoplay::Start(unsigned seed, bool adsSimulated) {
+void Autoplay::Start(unsigned seed, bool adsSimulated, bool readingTour) {
   State& s = state();
   static int runs = 0;
   s.context = Context{};
   s.context.m_Run = ++runs;
   s.context.m_Seed = seed;
   s.context.m_AdsSimulated = adsSimulated;
+  s.context.m_ReadingTour = readingTour;
   s.context.m_Rng.seed(seed);
   s.active = true;
   if (!s.system) {
@@ -153,7 +166,7 @@ void Autoplay::Start(unsigned seed, bool adsSimulated) {
       step();
     });
   }
-  engine::log::Info("Autoplay on (seed {})", seed);
+  engine::log::Info("Autoplay on (seed {}{})", seed, readingTour ? ", reading tour" : "");
 }
 
 void Autoplay::SetChooser(Chooser chooser) { state().chooser = std::move(chooser); }

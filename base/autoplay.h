@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,6 +35,15 @@ class Autoplay {
     // True with the given chance (seeded), for optional actions such as taking a video.
     bool Chance(double probability);
     bool adsSimulated() const { return m_AdsSimulated; }
+    // The reading tour (--autoplay-reading): besides playing, the bot tries what a reader
+    // does: it turns the text speed to instant, leaves a chat half-way and resumes it, and
+    // reads a finished chat again. Off by default, so plain runs play exactly as before.
+    bool readingTour() const { return m_ReadingTour; }
+    // Steps of a tour done in this run, by name.
+    bool Done(const std::string& step) const;
+    void MarkDone(const std::string& step);
+    // How often something was tried in this run, counting this try.
+    int Tried(const std::string& what) { return ++m_Tries[what]; }
     // Counts the bot's starts in this process: what a driver learns belongs to one run, so
     // a second run (tests boot many) starts as fresh as the first.
     int run() const { return m_Run; }
@@ -57,6 +67,9 @@ class Autoplay {
     unsigned m_Seed = 0;
     bool m_AdsSimulated = false;
     int m_Run = 0;
+    bool m_ReadingTour = false;
+    std::vector<std::string> m_Done;
+    std::map<std::string, int> m_Tries;
     std::mt19937 m_Rng;
     void FeedDrag();
     int m_PressFramesLeft = 0;
@@ -77,7 +90,7 @@ class Autoplay {
   static void SetChooser(Chooser chooser);
   static bool choosing();
   // Starts the bot for this run (the engine system that runs the drivers every frame).
-  static void Start(unsigned seed, bool adsSimulated);
+  static void Start(unsigned seed, bool adsSimulated, bool readingTour = false);
   static void Stop();
   static bool active();
   // Seconds of game time the bot waits after each tap before it acts again.

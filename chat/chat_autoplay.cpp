@@ -2,8 +2,11 @@
 
 #include "base/autoplay.h"
 #include "base/screenshot_recorder.h"
+#include "chat/chat_replay_view_controller.h"
+#include "chat/game.h"
 #include "chat/game_view_controller.h"
 #include "chat/msg_cell_component.h"
+#include "base/view_manager.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -28,8 +31,8 @@ void shot(const char* label) { ScreenshotRecorder::Capture(label, 0); }
 
 struct Moments {
   int sceneSerial = -1;
-  double introSince = -1, resultSince = -1;
-  bool introShot = false, buttonsShot = false, resultShot = false;
+  double introSince = -1, resultSince = -1, resumeSince = -1;
+  bool introShot = false, buttonsShot = false, resultShot = false, resumeShot = false;
   int picturesShot = 0;
 };
 
@@ -143,6 +146,17 @@ void drive(Autoplay::Context& bot) {
   if (m.sceneSerial != engine::SceneManager::loadSerial()) m = Moments{engine::SceneManager::loadSerial()};
   double now = engine::Time::timeAsDouble();
 
+  if (view->resumeView && view->resumeView->activeInHierarchy()) {
+    if (m.resumeSince < 0) m.resumeSince = now;
+    if (!m.resumeShot && now - m.resumeSince >= 0.3) {
+      shot("chat_resume");
+      m.resumeShot = true;
+    }
+    engine::Transform* resume = view->resumeView->transform()->Find("Card/ResumeBtn");
+    if (now - m.resumeSince >= kReadSeconds && resume && bot.Tap(resume->gameObject()) && bot.readingTour())
+      bot.MarkDone("resumed");
+    return;
+  }
   if (tappable(view->introView)) {
     if (m.introSince < 0) m.introSince = now;
     if (!m.introShot && now - m.introSince >= 0.3) {
@@ -176,11 +190,50 @@ void drive(Autoplay::Context& bot) {
     shot("chat_buttons");
     m.buttonsShot = true;
   }
+  if (bot.readingTour() && bot.Done("instant text") && !bot.Done("left half-way")) {
+    // The phone rings: leave after the first answer, come back to it from the map.
+    Game* driver = engine::FindObjectOfType<Game>();
+    engine::Transform* back = view->m_Top ? view->m_Top->Find("BackBtn") : nullptr;
+    if (driver && driver->keepsTrail && !driver->choices().empty() && back) {
+      if (bot.Tap(back->gameObject())) bot.MarkDone("left half-way");
+      return;
+    }
+  }
   bot.Tap(buttons[size_t(choose(bot, buttons))]);
 }
 
 }  // namespace
 
-void RegisterChatAutoplay() { Autoplay::Register("chat", drive); }
+// The replay screen: read for a moment, scroll down the conversation, then go back.
+void driveReplay(Autoplay::Context& bot) {
+  auto* replay = engine::FindObjectOfType<ChatReplayViewController>();
+  auto* views = ViewManager::RegisteredInstance();
+  if (!replay || !views || views->m_CurrentView.get() != replay || !replay->scrollRect) return;
+  static int serial = -1;
+  static double since = -1;
+  static bool scrolled = false;
+  if (serial != engine::SceneManager::loadSerial() || since < 0) {
+    serial = engine::SceneManager::loadSerial();
+    since = engine::Time::timeAsDouble();
+    scrolled = false;
+  }
+  double now = engine::Time::timeAsDouble();
+  if (now - since < kReadSeconds) return;
+  if (!scrolled) {
+    shot("chat_replay");
+    engine::Vec2 at = engine::ui::ScreenCenter(replay->scrollRect->rectTransform());
+    if (bot.Drag(at - engine::Vec2(0, 300), at + engine::Vec2(0, 300))) scrolled = true;  // on down the chat
+    return;
+  }
+  if (engine::Transform* back = replay->m_Top ? replay->m_Top->Find("BackBtn") : nullptr; back && bot.Tap(back->gameObject())) {
+    since = -1;
+    if (bot.readingTour()) bot.MarkDone("replay");
+  }
+}
+
+void RegisterChatAutoplay() {
+  Autoplay::Register("chat", drive);
+  Autoplay::Register("chat replay", driveReplay);
+}
 
 }  // namespace chatgame

@@ -7,6 +7,7 @@
 #include "data/content_json.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "data/reading_settings.h"
 #include "data/state_graph.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -23,6 +24,9 @@ constexpr const char* kBrokenNotice = "这段对话暂时无法继续，请返�
 // Shown when the level record has no text of its own for the result.
 constexpr const char* kDefaultSuccess = "挑战成功！";
 constexpr const char* kDefaultLose = "挑战失败，再试一次吧";
+// Bubbles shown at once without a decision between them; past it the rest come at the fast
+// pace (a loop of messages in a broken graph must neither recurse nor flood the chat).
+constexpr int kMaxInstantChain = 64;
 
 std::string nodeName(const StateNode* node) { return node ? node->id() : std::string("(none)"); }
 }  // namespace
@@ -64,7 +68,7 @@ void Game::Start() {
   engine::log::Info("#W# Start level: " + key);
 }
 
-void Game::StartGame() {
+bool Game::PrepareChat() {
   const LevelData* level = GameManager::Instance()->CurrentLevelData();
   if (level) {
     if (const nlohmann::json* record = DataManager::Instance()->GetLevelDataByID(level->id)) m_RawLevelData = *record;
@@ -74,8 +78,15 @@ void Game::StartGame() {
   m_CurrentLevel = level ? level->stateGraph : nullptr;
   if (!m_CurrentLevel) {
     StopBrokenLevel("it has no script graph", nullptr);
-    return;
+    return false;
   }
+  if (keepsTrail) m_GraphVersion = ChatGraphVersion(*m_CurrentLevel);
+  return true;
+}
+
+void Game::StartGame() {
+  if (!PrepareChat()) return;
+  m_Choices.clear();
   m_CurrentLevel->current = GetDefaultNode();
   if (!m_CurrentLevel->current) {
     StopBrokenLevel("its script has no start node (every node is entered from another)", nullptr);
@@ -84,9 +95,30 @@ void Game::StartGame() {
   SendMessageByNode(m_CurrentLevel->current, 0);
 }
 
+// ---- the pace ----
+
+float Game::MessageDelay() { return kMessageDelay * ReadingSettings::DelayScale(); }
+float Game::ButtonDelay() { return kButtonDelay * ReadingSettings::DelayScale(); }
+float Game::ResultDelay() { return ReadingSettings::IsInstant() ? kResultDelay : kResultDelay * ReadingSettings::DelayScale(); }
+
+void Game::AfterWait(float seconds, std::function<void()> action) {
+  if (seconds <= 0 && ReadingSettings::IsInstant()) {
+    if (m_InstantChain < kMaxInstantChain) {
+      ++m_InstantChain;
+      action();
+      return;
+    }
+    if (m_InstantChain++ == kMaxInstantChain)
+      engine::log::Warning("Level {}: {} messages without a decision; the rest come at the fast pace", LevelName(),
+                           kMaxInstantChain);
+    seconds = kMessageDelay * 0.5f;
+  }
+  Later(seconds, std::move(action));
+}
+
 // ---- showing a node ----
 
-void Game::SendMessageByNode(StateNode* stateNode, float delay) {
+void Game::BindReplies(StateNode* stateNode) {
   GameViewController* view = m_ViewController();
   if (!stateNode || !view) return;
   engine::Ref<Game> self(this);
@@ -103,14 +135,20 @@ void Game::SendMessageByNode(StateNode* stateNode, float delay) {
       if (self) self->OnClickBtnB();
     };
   }
-  if (!stateNode->isMe) view->ShowTypingStr();
-  Later(delay, [this, stateNode] {
+}
+
+void Game::SendMessageByNode(StateNode* stateNode, float delay) {
+  GameViewController* view = m_ViewController();
+  if (!stateNode || !view) return;
+  BindReplies(stateNode);
+  if (!stateNode->isMe && !ReadingSettings::IsInstant()) view->ShowTypingStr();
+  AfterWait(delay, [this, stateNode] {
     GameViewController* v = m_ViewController();
     if (!v) return;
     v->ShowNPCName();
     MsgCellComponent* cell = v->InsertMsg(stateNode->isMe, stateNode->content);
     CheckPicture(stateNode, cell);
-    HandleBubbleAction(stateNode, kButtonDelay);
+    HandleBubbleAction(stateNode, ButtonDelay());
   });
 }
 
@@ -125,7 +163,9 @@ void Game::HandleBubbleAction(StateNode* stateNode, float buttonAnimateDelay) {
   GameViewController* view = m_ViewController();
   if (!stateNode || !view) return;
   auto showLater = [this, buttonAnimateDelay] {
-    Later(buttonAnimateDelay, [this] {
+    m_InstantChain = 0;  // a decision ends the chain of bubbles shown at once
+    RecordTrail();
+    AfterWait(buttonAnimateDelay, [this] {
       if (GameViewController* v = m_ViewController()) v->ShowBtns(true);
     });
   };
@@ -189,6 +229,7 @@ void Game::OnClickBtnA() {
   if (!view || !node) return;
   view->HideBtns();
   view->InsertMsg(true, node->optA);
+  Decided(0);
   NextState(node->a);
 }
 
@@ -198,6 +239,7 @@ void Game::OnClickBtnB() {
   if (!view || !node) return;
   view->HideBtns();
   view->InsertMsg(true, node->optB);
+  Decided(1);
   NextState(node->b);
 }
 
@@ -217,6 +259,7 @@ void Game::OnClickGuessPicBtn(int idx) {
     m_WrongAnswer = true;
     port = node->wrong;
   }
+  Decided(idx);
   if (port->IsConnected()) {
     NextState(port);
   } else if (m_WrongAnswer) {
@@ -238,11 +281,11 @@ void Game::NextState(engine::NodePort* port) {
   }
   m_CurrentLevel->current = next;
   if (next->bubbleType != BubbleType::结算) {
-    SendMessageByNode(next, kMessageDelay);
+    SendMessageByNode(next, MessageDelay());
   } else if (next->gameResult == GameResult::失败 || m_WrongAnswer) {
-    Lose(kResultDelay, next->losingWord);
+    Lose(ResultDelay(), next->losingWord);
   } else {
-    Success(kResultDelay, next->winningWord);
+    Success(ResultDelay(), next->winningWord);
   }
 }
 
@@ -273,6 +316,7 @@ void Game::Success(float delay, std::string text) {
     return;
   }
   m_ResultRecorded = true;
+  FinishTrail();
   bool isLast = OnPlayerWin();  // progress is stored now, before the panel shows
   if (text.empty()) text = RecordText("success");
   Later(delay, [this, isLast, text] {
@@ -289,6 +333,7 @@ void Game::Lose(float delay, std::string text) {
     return;
   }
   m_ResultRecorded = true;
+  FinishTrail();
   std::string key = GameManager::GetAnalyticLevelKey();
   PelagorAnalytics::FailLevel(key);
   PelagorAnalytics::Event("level_data", {{"failed", key}});
@@ -305,6 +350,7 @@ void Game::Skip() {
   // A level already won keeps its one win: skipping then only leaves.
   if (!m_ResultRecorded) {
     m_ResultRecorded = true;
+    if (keepsTrail) chat_trails::DropOpen();
     OnPlayerWin();
   }
   GameManager::Instance()->BackToMain();

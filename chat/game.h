@@ -5,8 +5,18 @@
 //
 // Broken content never strands the player: a level that cannot go on says so in the chat,
 // logs the level id and node, and the back button still leads to the map.
+//
+// The player's reading settings (data/reading_settings.h) set the pace: fast halves every
+// wait; instant shows every bubble up to the next decision at once, without the typing
+// indicator, and offers the replies at once (the ending keeps its normal wait, so the
+// last lines are seen before the result panel covers them). The chat level's own driver
+// also keeps the player's place (chat/chat_trail.h): a chat left half-way can be resumed.
+//
+// Sections: start, pace, nodes, replies, the end (game.cpp) · a chat left half-way
+// (game_trail.cpp)
 #pragma once
 
+#include "chat/chat_resume.h"
 #include "data/game_success_data.h"
 #include "engine/core/component.h"
 
@@ -17,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class NodePort;
@@ -37,6 +48,9 @@ class Game : public engine::Behaviour {
 
   // What the win unlocked, for the win screen; empty when nothing was earned.
   std::optional<GameSuccessData> gameSuccessData;
+  // Keeps the player's place in the chat (the chat scene's own driver sets it; developer
+  // levels, tests and mini-games keep none).
+  bool keepsTrail = false;
 
   // The chat screen this driver talks to.
   virtual GameViewController* m_ViewController();
@@ -59,6 +73,21 @@ class Game : public engine::Behaviour {
   virtual void Skip();
 
   void OnClickGuessPicBtn(int idx);
+
+  // ---- a chat left half-way ----
+  // Whether this chat was left half-way and can be resumed (checked once, on first ask).
+  bool HasResumableChat();
+  // Called by the chat screen instead of StartGame: every bubble shown before and the
+  // decision that waited, at once, without sounds or waits.
+  void ResumeGame();
+  // Called by the chat screen when the player starts the chat over: the trail goes.
+  void RestartGame();
+  const std::vector<int>& choices() const { return m_Choices; }
+
+  // The waits at the player's text speed.
+  static float MessageDelay();
+  static float ButtonDelay();
+  static float ResultDelay();
   // The first node, in node order, whose `enter` has no connection.
   StateNode* GetDefaultNode() const;
 
@@ -85,6 +114,22 @@ class Game : public engine::Behaviour {
  private:
   void SetPictureChoiceButtons(StateNode* node);
   void CheckPicture(const StateNode* node, const MsgCellComponent* cell);
+  void BindReplies(StateNode* node);
+  // Runs `action` after `seconds`; at instant speed a wait of 0 runs it now, so a chain of
+  // messages is shown on one frame (a very long chain goes on next frame, not deeper).
+  void AfterWait(float seconds, std::function<void()> action);
+  // The record, the chat list and the graph, as the chat starts; false when it cannot.
+  bool PrepareChat();
+  // The trail: written at each decision, finished (kept as the chat's last path) at its end.
+  void Decided(int choice);
+  void RecordTrail();
+  void FinishTrail();
+
+  std::vector<int> m_Choices;       // made in this chat, in order
+  std::string m_GraphVersion;       // of m_CurrentLevel, for the trail
+  std::optional<ResumableChat> m_Resumable;
+  bool m_ResumeChecked = false;
+  int m_InstantChain = 0;
 
   engine::Ref<GameViewController> m_View;
   bool m_ResultRecorded = false;  // a level is won or lost once

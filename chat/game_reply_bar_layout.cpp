@@ -1,14 +1,18 @@
 // The chat screen's bottom bar: white, hairline on top, the idle input row while the other
 // side talks, and the reply groups: Default (one reply or three guesses), Row (two replies,
 // one row each, full width: replies are written to fit one line there) and Matrix (four
-// guesses, 2 × 2). The bar fits its height to what it shows.
+// guesses, 2 × 2). The bar fits its height to what it shows; at the large text size the
+// buttons are as much taller as their labels are larger.
 #include "chat/game_view_controller.h"
 #include "chat/game_view_controller_layout.h"
 #include "chat/reply_button_animation.h"
+#include "data/reading_settings.h"
 #include "engine/core/game_object.h"
 #include "widgets/sfx_kit.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
+
+#include <cmath>
 
 #include <string>
 
@@ -21,6 +25,10 @@ constexpr float kSpacing = style::kSpace3;
 constexpr float kWideWidth = style::kCanvasWidth - 2 * kBarPadding;
 constexpr float kHalfWidth = (kWideWidth - kSpacing) / 2;
 
+// A button height at the chosen text size, in whole pixels and even: a pill of half-pixel
+// caps leaves a hairline seam across its middle.
+float buttonHeight(float normalHeight) { return 2 * std::round(ReadingSettings::Scaled(normalHeight) / 2); }
+
 engine::RectTransform* groupNode(engine::Transform* bar, const char* name, GameViewController& view, GameBtnGroupType type) {
   auto* group = kit::Node(bar, name);
   view.btnGroupDatas.push_back({type, group->gameObject()});
@@ -29,8 +37,9 @@ engine::RectTransform* groupNode(engine::Transform* bar, const char* name, GameV
 
 }  // namespace
 
-engine::GameObject* AddReplyButton(engine::Transform* group, const std::string& name, float height,
+engine::GameObject* AddReplyButton(engine::Transform* group, const std::string& name, float normalHeight,
                                    GameViewController& view, int index) {
+  const float height = buttonHeight(normalHeight);
   auto* root = kit::Node(group, name);
   root->SetSizeDelta({kHalfWidth, height});
   auto* element = root->gameObject()->AddComponent<engine::LayoutElement>();
@@ -56,7 +65,7 @@ engine::GameObject* AddReplyButton(engine::Transform* group, const std::string& 
   label->SetBold(true);
   label->SetLineSpacing(1);
   label->SetBestFit(true);
-  label->SetBestFitRange(style::kButtonSize, style::kButtonMaxSize);
+  label->SetBestFitRange(ReadingSettings::Scaled(style::kButtonSize), ReadingSettings::Scaled(style::kButtonMaxSize));
 
   auto* button = root->gameObject()->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
@@ -121,7 +130,7 @@ engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewCont
 
   auto* grid = groupNode(bar, "ReplyMatrix", view, GameBtnGroupType::Matrix);
   auto* gridLayout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
-  gridLayout->SetCellSize({kHalfWidth, 150});
+  gridLayout->SetCellSize({kHalfWidth, buttonHeight(150)});
   gridLayout->SetSpacing({kSpacing, kSpacing});
   gridLayout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   gridLayout->SetConstraintCount(2);

@@ -42,7 +42,8 @@ void BuildGameScene(engine::Scene&) {
   if (auto& addResultScreens = ResultScreenLinks::Get().addResultScreens) addResultScreens(canvas);
   AddCommonScreens(canvas);
 
-  engine::GameObject::Create("Game")->AddComponent<Game>();
+  // The chat level's own driver keeps the player's place in the chat.
+  engine::GameObject::Create("Game")->AddComponent<Game>()->keepsTrail = true;
   AnnounceBaseScreen(view, "ChatScene");
   // Made last, so that it gathers every screen above when the scene wakes.
   engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();

@@ -1,6 +1,7 @@
 #include "chat/game_view_controller.h"
 
 #include "base/utils.h"
+#include "chat/chat_people.h"
 #include "chat/game.h"
 #include "chat/msg_cell_component.h"
 #include "chat/reply_button_animation.h"
@@ -8,6 +9,7 @@
 #include "data/content_json.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
+#include "data/reading_settings.h"
 #include "data/resource_manager.h"
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
@@ -26,18 +28,10 @@
 namespace chatgame {
 
 namespace {
-constexpr const char* kPictureMark = "图片：";
-constexpr float kPictureWidth = 550;
-
 size_t characterCount(std::string_view s) {
   size_t n = 0;
   engine::utf8::ForEach(s, [&](char32_t, size_t, size_t) { ++n; });
   return n;
-}
-
-std::string withoutPictureMark(std::string s) {
-  for (size_t at; (at = s.find(kPictureMark)) != std::string::npos;) s.erase(at, std::char_traits<char>::length(kPictureMark));
-  return s;
 }
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -84,6 +78,7 @@ void GameViewController::Awake() {
   setActive(successPanel, false);
   setActive(losePanel, false);
   setActive(introView, false);
+  setActive(resumeView, false);
   HideBtns();
   setActive(skipBtn, engine::platform::IsDevelopmentBuild());
 }
@@ -101,29 +96,36 @@ void GameViewController::Init() {
   m_PlayerName = m_LevelData.contains("myName") ? TextOf(m_LevelData["myName"]) : std::string();
 
   ResourceManager* resources = ResourceManager::Instance();
-  engine::SettingsStore& settings = engine::Settings();
-  if (settings.HasKey("curAvatar")) m_PlayerAvatar = resources->GetAvatar(settings.GetInt("curAvatar"));
-  else if (m_PlayerName.empty()) m_PlayerAvatar = resources->GetAvatar(0);
-  else m_PlayerAvatar = resources->GetSprite(m_PlayerName);
-  if (!m_PlayerAvatar) m_PlayerAvatar = resources->GetAvatar(0);  // a face rather than a hole
+  m_PlayerAvatar = ChatPlayerAvatar(m_PlayerName);
 
   std::string npc = m_LevelData.contains("npc") ? TextOf(m_LevelData["npc"]) : std::string();
   if (titleText) titleText->SetText(npc);
   if (introText) introText->SetText(m_LevelData.contains("levelName") ? TextOf(m_LevelData["levelName"]) : std::string());
   if (introNpcName) introNpcName->SetText(npc);
-  if (introAvatar) {
-    auto portrait = npc.empty() ? nullptr : resources->GetSprite(npc);
-    introAvatar->SetSprite(portrait);
-    introAvatar->gameObject()->SetActive(portrait != nullptr);
+  if (resumeNpcName) resumeNpcName->SetText(npc);
+  if (resumeLevelName) resumeLevelName->SetText(introText ? introText->text() : std::string());
+  auto portrait = npc.empty() ? nullptr : resources->GetSprite(npc);
+  for (engine::Image* avatar : {introAvatar.get(), resumeAvatar.get()}) {
+    if (!avatar) continue;
+    avatar->SetSprite(portrait);
+    avatar->gameObject()->SetActive(portrait != nullptr);
   }
   AdjustScrollViewHeight();
-  RunLater(0.2f, [this] {
-    setActive(introView, true);
-    if (auto* button = buttonOf(introView.get())) button->SetInteractable(true);
-    Invoke(k_DelayToShowViewController, [this] { ReversePlayIntro(); });
-  });
+  RunLater(0.2f, [this] { ShowIntroOrResume(); });
   sounds::PlayMusic("背景音乐");
   LoadWallpaper();
+}
+
+void GameViewController::ShowIntroOrResume() {
+  Game* driver = engine::FindObjectOfType<Game>();
+  if (resumeView && driver && driver->HasResumableChat()) {
+    // The player decides; nothing moves on by itself.
+    setActive(resumeView, true);
+    return;
+  }
+  setActive(introView, true);
+  if (auto* button = buttonOf(introView.get())) button->SetInteractable(true);
+  Invoke(k_DelayToShowViewController, [this] { ReversePlayIntro(); });
 }
 
 void GameViewController::OnDestroy() {
@@ -151,27 +153,26 @@ MsgCellComponent* GameViewController::InsertMsg(bool isMe, std::string_view str)
     if (object) engine::Destroy(object);
     return nullptr;
   }
-  std::string message(str);
-  if (message.find(kPictureMark) != std::string::npos) {
-    std::string name = withoutPictureMark(message);
-    cell->ShowPicture(Utils::GetSpriteFromStreamingAssetsFolder("Pictures/" + name + ".jpg"), kPictureWidth);
-  } else {
-    cell->ShowText(message);
-  }
-  setActive(cell->soundIcon, false);
   if (isMe) {
-    if (cell->avatarImage) cell->avatarImage->SetSprite(m_PlayerAvatar);
-    if (cell->nameText) cell->nameText->SetText(m_PlayerName);
-    sounds::PlayOneShot("发消息");
+    cell->Present(str, m_PlayerAvatar, m_PlayerName);
+    PlayBubbleSound("发消息");
   } else {
     std::string npc = m_LevelData.contains("npc") ? TextOf(m_LevelData["npc"]) : std::string();
-    if (cell->avatarImage) cell->avatarImage->SetSprite(npc.empty() ? nullptr : ResourceManager::Instance()->GetSprite(npc));
-    if (cell->nameText) cell->nameText->SetText(npc);
-    sounds::PlayOneShot("收信息");
+    cell->Present(str, npc.empty() ? nullptr : ResourceManager::Instance()->GetSprite(npc), npc);
+    PlayBubbleSound("收信息");
   }
   engine::ui::UpdateLayout(scrollRect->content()->gameObject());
   ScrollToBottom(0.333f);
   return cell;
+}
+
+void GameViewController::PlayBubbleSound(const char* name) {
+  if (!m_BubbleSounds) return;
+  long long frame = engine::Time::frameCount();
+  if (frame == m_BubbleSoundFrame && m_BubbleSoundName == name) return;
+  m_BubbleSoundFrame = frame;
+  m_BubbleSoundName = name;
+  sounds::PlayOneShot(name);
 }
 
 void GameViewController::ShowNotice(std::string_view text) {
@@ -231,15 +232,15 @@ void GameViewController::SetBtnText(GameBtnGroupType type, const std::vector<std
   // Each label finds its best size alone, then the group takes the smallest of them: the
   // replies of one question are set alike, as one line of choices.
   std::vector<engine::Text*> labels;
-  int groupSize = style::kButtonMaxSize;
+  int groupSize = ReadingSettings::Scaled(style::kButtonMaxSize);
   for (size_t i = 0; i < shown; ++i) {
     auto* label = group->children()[i]->GetComponentInChildren<engine::Text>();
     if (!label) continue;
     label->SetBestFit(true);
-    label->SetBestFitRange(style::kButtonSize, style::kButtonMaxSize);
+    label->SetBestFitRange(ReadingSettings::Scaled(style::kButtonSize), ReadingSettings::Scaled(style::kButtonMaxSize));
     label->SetText(texts[i]);
     engine::ui::UpdateLayout(label->gameObject());
-    if (!label->fitsRect()) label->SetBestFitMinSize(style::kButtonMinSize);
+    if (!label->fitsRect()) label->SetBestFitMinSize(ReadingSettings::Scaled(style::kButtonMinSize));
     groupSize = std::min(groupSize, label->resolvedFontSize());
     labels.push_back(label);
   }
@@ -367,6 +368,20 @@ void GameViewController::ReversePlayIntro() {
   m_IntroClosed = true;
   if (Game* driver = engine::FindObjectOfType<Game>()) driver->StartGame();
   else engine::log::Error("Chat screen: there is no level driver (Game) in this scene");
+}
+
+void GameViewController::OnClickResume() {
+  if (m_IntroClosed) return;
+  m_IntroClosed = true;
+  setActive(resumeView, false);
+  if (Game* driver = engine::FindObjectOfType<Game>()) driver->ResumeGame();
+}
+
+void GameViewController::OnClickRestart() {
+  if (m_IntroClosed) return;
+  m_IntroClosed = true;
+  setActive(resumeView, false);
+  if (Game* driver = engine::FindObjectOfType<Game>()) driver->RestartGame();
 }
 
 void GameViewController::OnClickBackBtn() { GameManager::Instance()->BackToMain(); }

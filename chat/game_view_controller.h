@@ -64,6 +64,11 @@ class GameViewController : public ViewController {
   engine::Ref<engine::Text> introNpcName;
   engine::Ref<engine::GameObject> inputRow;       // the idle input field while no replies are offered
   engine::Prefab noticeCell;                      // a centred system line in the chat
+  // Shown instead of the intro card when the chat was left half-way: resume or start over.
+  engine::Ref<engine::GameObject> resumeView;
+  engine::Ref<engine::Text> resumeNpcName;
+  engine::Ref<engine::Image> resumeAvatar;
+  engine::Ref<engine::Text> resumeLevelName;
 
   // ---- what the driver calls ----
   // Adds one bubble; none for an empty text.
@@ -77,6 +82,8 @@ class GameViewController : public ViewController {
   void LoseWithText(const std::string& text);
   // A grey system line in the chat (a level that cannot go on says so here).
   void ShowNotice(std::string_view text);
+  // Bubbles restored at once (a resumed chat) come in silently.
+  void SetBubbleSounds(bool on) { m_BubbleSounds = on; }
 
   // ---- button handlers ----
   void OnClickSuccessView();
@@ -94,6 +101,8 @@ class GameViewController : public ViewController {
   void OnClickReplay();
   void OnClickNext();
   void OnClickSkip();
+  void OnClickResume();
+  void OnClickRestart();
 
   void AdjustScrollViewHeight();
   void LoadWallpaper();
@@ -134,11 +143,17 @@ class GameViewController : public ViewController {
 
  private:
   bool IsPlayingLevelOne() const;
+  void ShowIntroOrResume();
+  // One sound of each kind a frame: bubbles shown together (instant text) sound once.
+  void PlayBubbleSound(const char* name);
 
   std::vector<engine::RoutineHandle> m_Invokes;
   engine::Ref<engine::GameObject> m_ActiveGroup;
   bool m_ResultHandled = false;
   bool m_IntroClosed = false;
+  bool m_BubbleSounds = true;
+  long long m_BubbleSoundFrame = -1;
+  std::string m_BubbleSoundName;
 };
 
 }  // namespace chatgame

@@ -228,6 +228,7 @@ void BuildGameViewLayout(engine::RectTransform* screen, GameViewController& view
   guide(bottom, view);
 
   introCard(screen, view);
+  BuildResumePrompt(screen, view);
   BuildResultPanels(screen, view);
 }
 

@@ -24,16 +24,20 @@ class GameViewController;
 // Everything under `screen`: wallpaper, chat list, bars, hint, intro card, result panels.
 void BuildGameViewLayout(engine::RectTransform* screen, GameViewController& view);
 
+// The card offering to resume a chat left half-way (resume_prompt_layout.cpp).
+void BuildResumePrompt(engine::RectTransform* screen, GameViewController& view);
+
 // The success and failure panels alone (the mini-game screen shows only these).
 void BuildResultPanels(engine::RectTransform* screen, GameViewController& view);
 
 // The bottom bar with the idle input row and the three reply groups (game_reply_bar_layout.cpp).
 engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewController& view);
 
-// One reply button in `group` (which lays it out), of `height`, answering to reply slot
-// `index` (0 to 3, buttons A to D): the button itself and its visual, the one child that
-// pops in and bobs. BuildReplyBar makes the chat's; the test screen adds a fourth answer.
-engine::GameObject* AddReplyButton(engine::Transform* group, const std::string& name, float height,
+// One reply button in `group` (which lays it out), `normalHeight` tall at the normal text
+// size (taller at the large one), answering to reply slot `index` (0 to 3, buttons A to D):
+// the button itself and its visual, the one child that pops in and bobs. BuildReplyBar
+// makes the chat's; the test screen adds a fourth answer.
+engine::GameObject* AddReplyButton(engine::Transform* group, const std::string& name, float normalHeight,
                                    GameViewController& view, int index);
 
 // A label in the chat's type: the kit's text with single line spacing, so lines are

@@ -1,8 +1,33 @@
 #include "chat/msg_cell_component.h"
 
+#include "base/utils.h"
 #include "widgets/style.h"
 
+#include <string>
+
 namespace chatgame {
+
+namespace {
+constexpr const char* kPictureMark = "图片：";
+
+std::string withoutPictureMark(std::string s) {
+  for (size_t at; (at = s.find(kPictureMark)) != std::string::npos;) s.erase(at, std::char_traits<char>::length(kPictureMark));
+  return s;
+}
+}  // namespace
+
+void MsgCellComponent::Present(std::string_view message, std::shared_ptr<engine::Sprite> avatar, std::string_view name) {
+  std::string text(message);
+  if (text.find(kPictureMark) != std::string::npos) {
+    ShowPicture(Utils::GetSpriteFromStreamingAssetsFolder("Pictures/" + withoutPictureMark(text) + ".jpg"),
+                style::kPictureWidth);
+  } else {
+    ShowText(text);
+  }
+  if (soundIcon) soundIcon->SetActive(false);
+  if (avatarImage) avatarImage->SetSprite(std::move(avatar));
+  if (nameText) nameText->SetText(name);
+}
 
 void MsgCellComponent::Awake() {
   if (typingBubble) typingBubble->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 
 #include <memory>
+#include <string_view>
 
 namespace chatgame {
 
@@ -35,6 +36,10 @@ class MsgCellComponent : public engine::Behaviour {
   // missing-picture mark in a 4:3 frame of that width instead.
   void ShowPicture(std::shared_ptr<engine::Sprite> sprite, float width);
   void ShowText(std::string_view message);
+  // Fills the cell with one message as the chat shows it: "图片：" + name is the picture
+  // "Pictures/<name>.jpg" at the chat's picture width, anything else text; the speaker's
+  // avatar and name; the voice parts hidden.
+  void Present(std::string_view message, std::shared_ptr<engine::Sprite> avatar, std::string_view name);
 
   void Awake() override;
 };

@@ -1,11 +1,13 @@
 // The bubble cells of the chat list: the NPC's on the left (portrait, name above a white
 // bubble with its tail toward the portrait) and the player's on the right (rose bubble,
-// white text); a picture sits in the bubble in a thin frame with rounded corners.
+// white text); a picture sits in the bubble in a thin frame with rounded corners. Texts and
+// names take the player's text size as each cell is made.
 #include "chat/content_size_fitter_with_max.h"
 #include "chat/game_view_controller_layout.h"
 #include "chat/msg_cell_component.h"
 #include "chat/msg_cell_stack.h"
 #include "chat/picture_corners.h"
+#include "data/reading_settings.h"
 #include "engine/core/game_object.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
@@ -44,8 +46,9 @@ engine::GameObject* buildCell(engine::Transform* parent, const Side& side) {
 
   // Name above the NPC's bubble; the player's own name stays in the cell but is not shown.
   auto* nameRect = kit::Node(root, "Name");
-  kit::Place(nameRect, {edge, 1}, {side.right ? -kBubbleInset : kBubbleInset, 0}, {style::kBubbleMaxWidth, 44});
-  auto* name = ChatText(nameRect, "", style::kNameSize, style::kSecondaryText,
+  kit::Place(nameRect, {edge, 1}, {side.right ? -kBubbleInset : kBubbleInset, 0},
+             {style::kBubbleMaxWidth, ReadingSettings::Scaled(44.0f)});
+  auto* name = ChatText(nameRect, "", ReadingSettings::Scaled(style::kNameSize), style::kSecondaryText,
                             side.right ? engine::Alignment::UpperRight : engine::Alignment::UpperLeft);
   name->SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
   cell->nameText = name;
@@ -78,7 +81,8 @@ engine::GameObject* buildCell(engine::Transform* parent, const Side& side) {
   cell->bubble = button;
 
   auto* textRect = kit::Node(bubble, "Text");
-  auto* text = ChatText(textRect, "", style::kBubbleTextSize, side.textColor, engine::Alignment::UpperLeft);
+  auto* text = ChatText(textRect, "", ReadingSettings::Scaled(style::kBubbleTextSize), side.textColor,
+                        engine::Alignment::UpperLeft);
   cell->text = text;
 
   auto* picture = kit::ImageNode(bubble, "ImageView", "", engine::Color::White());
@@ -148,7 +152,8 @@ engine::Prefab NoticeCellTemplate() {
         inner->SetPadding({28, 28, 14, 14});
         inner->SetChildControlSize(true, true);
         inner->SetChildForceExpand(true, false);
-        auto* label = ChatText(kit::Node(pill, "Text"), "", style::kCaptionSize, style::kSecondaryText);
+        auto* label = ChatText(kit::Node(pill, "Text"), "", ReadingSettings::Scaled(style::kCaptionSize),
+                               style::kSecondaryText);
         (void)label;
         return root->gameObject();
       },

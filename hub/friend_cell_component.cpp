@@ -128,4 +128,8 @@ void FriendCellComponent::OnClickBtn() {
   if (onClickBtn) onClickBtn();
 }
 
+void FriendCellComponent::OnClickReadBtn() {
+  if (onClickReadBtn) onClickReadBtn();
+}
+
 }  // namespace chatgame

@@ -1,7 +1,7 @@
 // One friend on the friends screen: picture, name, a description, the favour bar of the
 // friend's chats and one action button whose look follows the friend's state — locked
 // (with its unlock condition), playable (free for the first chat, a video for the later
-// ones) or finished. The look is built in friend_cell_component_layout.cpp.
+// ones) or finished — and, once a chat is finished, a button to read the chats again. The look is built in friend_cell_component_layout.cpp.
 #pragma once
 
 #include "data/friend_data.h"
@@ -55,6 +55,9 @@ class FriendCellComponent : public engine::Behaviour {
   engine::Ref<engine::Image> progressImage;
   engine::Ref<engine::Text> progressText;
   std::function<void()> onClickBtn;
+  // Beside the name: reads the friend's finished chats again; shown while there are any.
+  engine::Ref<engine::GameObject> readBtn;
+  std::function<void()> onClickReadBtn;
 
   // The friend's record, or null (logged) when DataManager has no such friend.
   FriendData* data() const;
@@ -70,6 +73,7 @@ class FriendCellComponent : public engine::Behaviour {
   void EnableDisableBtn();
   void UpdateProgress();
   void OnClickBtn();
+  void OnClickReadBtn();
 
   // The favour of `progress` won chats out of `chats`: 100 / chats × progress in single
   // precision; a friend without chats is full. The text rounds it half to even.

@@ -1,6 +1,7 @@
 // The friend cell's look: a white card with the friend's portrait on the left, the name
 // and description beside it, and along the bottom the favour bar and the action button
-// (lock with its condition, play with or without the video mark, or finished).
+// (lock with its condition, play with or without the video mark, or finished); at the top
+// right, while the friend has finished chats to read again, the read-again pill.
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
 #include "hub/friend_cell_component.h"
@@ -21,6 +22,7 @@ constexpr float kPortraitSize = 208;
 constexpr float kTextLeft = 2 * style::kSafeMargin + kPortraitSize - 16;  // beside the portrait
 constexpr kit::Vec2 kButtonSize{264, 104};
 constexpr float kBarHeight = 16;
+constexpr kit::Vec2 kReadSize{196, 72};
 
 // A pill-shaped face of the action button, filling its parent.
 engine::Image* buttonFace(RectTransform* parent, Color color) {
@@ -123,6 +125,29 @@ void buildDisabledButton(RectTransform* cell, FriendCellComponent* comp) {
   root->gameObject()->SetActive(false);
 }
 
+void buildReadButton(RectTransform* cell, FriendCellComponent* comp) {
+  auto* root = kit::Node(cell, "ReadBtn");
+  kit::Place(root, {1, 1}, {-style::kSafeMargin + 8, -32}, kReadSize);
+  auto* face = kit::ImageNode(root, "Face", style::kPill, style::kBackground);
+  kit::Fill(face->rectTransform());
+  pill_look::MakePill(face, kReadSize.y);
+  auto* row = kit::Node(root, "Row");
+  kit::Fill(row);
+  auto* glyph = kit::ImageNode(row, "Icon", "icon_chat", style::kRoseText);
+  kit::Place(glyph->rectTransform(), {0, 0.5f}, {24, 0}, {40, 40});
+  glyph->raycastTarget = false;
+  auto* text = kit::Label(row, "Text", "回顾", 32, style::kRoseText);
+  text->rectTransform()->SetOffsetMin({72, 0});
+  text->rectTransform()->SetOffsetMax({-20, 0});
+  text->SetBold(true);
+  auto* button = root->gameObject()->AddComponent<engine::Button>();
+  button->SetTargetGraphic(face);
+  kit::MakeSfxButton(button);
+  kit::BindClick(button, comp, &FriendCellComponent::OnClickReadBtn);
+  comp->readBtn = root->gameObject();
+  root->gameObject()->SetActive(false);
+}
+
 void buildFavourBar(RectTransform* cell, FriendCellComponent* comp) {
   auto* root = kit::Node(cell, "ProgressContainer");
   root->SetAnchors({0, 0}, {1, 0});
@@ -179,7 +204,7 @@ FriendCellComponent* BuildFriendCell(engine::Transform* content, const std::stri
   nameNode->SetAnchors({0, 1}, {1, 1});
   nameNode->SetPivot({0, 1});
   nameNode->SetOffsetMin({kTextLeft, -100});
-  nameNode->SetOffsetMax({-style::kSafeMargin, -36});
+  nameNode->SetOffsetMax({-(style::kSafeMargin + kReadSize.x + 16), -36});  // clear of the read-again pill
   comp->nameText = kit::AddText(nameNode, "", style::kBubbleTextSize, style::kText, engine::Alignment::MiddleLeft);
   comp->nameText->SetBold(true);
 
@@ -194,6 +219,7 @@ FriendCellComponent* BuildFriendCell(engine::Transform* content, const std::stri
   buildLockButton(cell, comp);
   buildPlayButton(cell, comp);
   buildDisabledButton(cell, comp);
+  buildReadButton(cell, comp);
   return comp;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/utils.h"
 #include "base/view_manager.h"
+#include "chat/chat_replay_view_controller.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
 #include "data/resource_manager.h"
@@ -21,7 +22,9 @@
 #include "widgets/toast_view_controller.h"
 #include "widgets/transition_canvas.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace chatgame {
 
@@ -36,6 +39,15 @@ GameManager& game() { return *GameManager::Instance(); }
 std::string withNumber(const char* before, int n, const char* after) { return before + std::to_string(n) + after; }
 
 bool isFinished(const FriendData& f) { return f.progress >= 0 && f.progress >= int(f.levelFiles.size()); }
+
+// The friend's chats won so far, by chat id, each headed by its number.
+std::vector<ReplayChat> wonChats(const FriendData& f) {
+  std::vector<ReplayChat> chats;
+  const int won = std::min(f.progress, int(f.levelFiles.size()));
+  for (int i = 0; i < won; ++i)
+    chats.push_back({f.name + std::to_string(i + 1), f.levelFiles[size_t(i)].get(), withNumber("第", i + 1, "段对话")});
+  return chats;
+}
 
 }  // namespace
 
@@ -69,6 +81,9 @@ void FriendViewController::OnEnable() {
     engine::Ref<FriendCellComponent> ref(cell);
     cell->onClickBtn = [this, ref] {
       if (ref) OnClickPlayBtn(ref.get());
+    };
+    cell->onClickReadBtn = [this, ref] {
+      if (ref) OnClickReadBtn(ref.get());
     };
     UpdateCellComp(cell);
   }
@@ -116,6 +131,8 @@ void FriendViewController::UpdateCellComp(FriendCellComponent* cell) {
     cell->EnablePlayBtn();
   }
   cell->UpdateProgress();
+  // Only where a replay screen can open over this one (not over a win in the game scene).
+  if (cell->readBtn) cell->readBtn->SetActive(SceneHasChatReplay() && !ReplayableChats(wonChats(*f)).empty());
 }
 
 void FriendViewController::Sort() {
@@ -176,6 +193,11 @@ void FriendViewController::OnClickPlayBtn(FriendCellComponent* cell) {
     return;
   }
   AdsManager::Instance()->TryShowRewardAd(kChatPlacement, this, [this, id] { StartNextChat(id); });
+}
+
+void FriendViewController::OnClickReadBtn(FriendCellComponent* cell) {
+  if (isLeaving() || !cell) return;
+  if (FriendData* f = cell->data()) OpenChatsReplay(ReplayableChats(wonChats(*f)));
 }
 
 void FriendViewController::UnlockByVideo(int friendId) {

@@ -1,7 +1,7 @@
 // The friends screen: every listed NPC friend as a cell, unlocking a friend (for charm or
-// a reward video) and starting the friend's next chat. The main map pushes it, and reopens
-// it after a friend chat; the win screen pushes it over itself for a friend unlock. The
-// look is in friend_view_controller_layout.cpp.
+// a reward video), starting the friend's next chat and reading the finished ones again. The
+// main map pushes it, and reopens it after a friend chat; the win screen pushes it over
+// itself for a friend unlock. The look is in friend_view_controller_layout.cpp.
 #pragma once
 
 #include "base/view_controller.h"
@@ -22,6 +22,8 @@ class FriendViewController : public ViewController {
   engine::Ref<engine::ScrollRect> scrollRect;  // the list; cells go under its content
 
   void OnClickPlayBtn(FriendCellComponent* cell);
+  // Reads the friend's finished chats again, one after another, over this screen.
+  void OnClickReadBtn(FriendCellComponent* cell);
   void OnClickBackBtn();
 
   // The cells in list order, top first (what tests and the demo bot read).

@@ -229,6 +229,11 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
   question->raycastTarget = false;
   question->gameObject()->SetActive(false);
 
+  // Read again: a white disc with the chat mark on the finished icon's upper left rim.
+  auto* read = kit::IconButton(root, "ReadBtn", "icon_chat", 84, style::kPrimary, Color::White());
+  kit::Place(read->transform(), {0, 1}, {0, 6});
+  read->gameObject()->SetActive(false);
+
   auto* badge = kit::ImageNode(root, "NumberBadge", style::kPill, Color::White());
   kit::Place(badge->rectTransform(), {0.5f, 0}, {0, -26}, {96, 52});  // a plate on the icon's lower rim
   pill_look::MakePill(badge, 52);
@@ -249,6 +254,7 @@ void BuildIcon(RectTransform* page, int level, Vec2 at) {
   icon->classIcon = classIcon->gameObject();
   icon->questionMark = question->gameObject();
   icon->miniGameIcon = miniGame;
+  icon->readBtn = read;
   for (int scene = 6; scene <= 10; ++scene)
     icon->miniGameSprites.push_back({std::to_string(scene), {resources->GetSprite("mini_" + std::to_string(scene))}});
 }

@@ -1,6 +1,7 @@
 #include "hub/main_scene.h"
 
 #include "base/view_manager.h"
+#include "chat/chat_replay_view_controller.h"
 #include "engine/core/game_object.h"
 #include "hub/friend_view_controller.h"
 #include "hub/main_view_controller.h"
@@ -40,6 +41,7 @@ void BuildMainScene(engine::Scene&) {
   BuildStoryEndView(canvas);
   for (auto& [name, build] : screenBuilders())
     if (build) build(canvas);
+  BuildChatReplayView(canvas);  // over the map and the friends screen
   BuildSetupView(canvas);
   AddCommonScreens(canvas);  // toasts in front of every screen
   engine::GameObject::Create("MainScene")->AddComponent<MainScene>();

@@ -4,6 +4,7 @@
 
 #include "base/utils.h"
 #include "base/view_manager.h"
+#include "chat/chat_replay_view_controller.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
 #include "data/level_id.h"
@@ -166,8 +167,19 @@ void MainViewController::SetUpIcons() {
       });
     }
     if (graph && graph->gameType == StateGraph::GameType::特殊类型) icon->SetClassIconByName(graph->typeName);
+    SetUpReadButton(icon, graph);
     if (progress == icon->levelNumber()) m_CurrentMapIcon = icon;
   }
+}
+
+void MainViewController::SetUpReadButton(MapIconComponent* icon, std::shared_ptr<StateGraph> graph) {
+  if (!icon->readBtn) return;
+  bool finished = icon->levelNumber() < game().CurrentProgress();
+  bool readable = finished && graph && CanReplayChat(icon->Id, graph.get());
+  icon->readBtn->gameObject()->SetActive(readable);
+  icon->readBtn->onClick.Clear();
+  if (!readable) return;
+  icon->readBtn->onClick.Subscribe([id = icon->Id, graph] { OpenChatReplay(id, graph.get()); });
 }
 
 void MainViewController::SetUpCovers() {

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,7 @@ namespace chatgame {
 
 class MapIconComponent;
 class SlotMachineViewController;
+class StateGraph;
 
 class MainViewController : public ViewController {
  public:
@@ -79,6 +81,8 @@ class MainViewController : public ViewController {
   void OnClickCalCell(MapIconComponent* icon);
   void SetUpIcons();
   void SetUpCovers();
+  // The read-again button of a finished story level whose last path is stored.
+  void SetUpReadButton(MapIconComponent* icon, std::shared_ptr<StateGraph> graph);
   void PlaceAvatarBubble();
   static void StartNewestLevel();
   static void PushDailyCheckIn();

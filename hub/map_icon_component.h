@@ -40,6 +40,9 @@ class MapIconComponent : public engine::Behaviour {
   engine::Ref<engine::GameObject> classIcon;  // an object with an image
   engine::Ref<engine::GameObject> questionMark;
   engine::Ref<engine::Image> miniGameIcon;
+  // A small button on a finished story level that opens its chat to read again; shown only
+  // while there is a path of it to read.
+  engine::Ref<engine::Button> readBtn;
   // key = a mini-game scene number in decimal, first object = its icon.
   std::vector<KeyObjectPair<std::shared_ptr<engine::Sprite>>> miniGameSprites;
 

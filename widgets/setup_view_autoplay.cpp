@@ -1,4 +1,5 @@
-// The demo bot on the settings screen: it has nothing to play there, so it closes it.
+// The demo bot on the settings screen: it has nothing to play there, so it closes it; on
+// its reading tour it first sets the text speed to instant.
 #include "base/autoplay.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -11,6 +12,11 @@ void RegisterSetupAutoplay() {
   Autoplay::Register("setup", [](Autoplay::Context& bot) {
     auto* view = engine::FindObjectOfTypeCached<SetupViewController>();
     if (!view || !view->gameObject()->activeInHierarchy()) return;
+    if (bot.readingTour() && !bot.Done("instant text")) {
+      if (auto* instant = view->transform()->Find("Panel/Speed/Instant"); instant && bot.Tap(instant->gameObject()))
+        bot.MarkDone("instant text");
+      return;
+    }
     if (auto* close = view->transform()->Find("Panel/CloseBtn")) bot.Tap(close->gameObject());
   });
 }

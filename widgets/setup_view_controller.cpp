@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "widgets/style.h"
 
 namespace chatgame {
 
@@ -12,6 +14,29 @@ void SetupViewController::OnEnable() {
   AudioManager* audio = AudioManager::Instance();
   ShowSwitch(musicImage.get(), musicIcon, audio->IsMusicOn());
   ShowSwitch(sfxImage.get(), sfxIcon, audio->IsSfxOn());
+  ShowReadingChoices();
+}
+
+void SetupViewController::OnClickTextSpeed(TextSpeed speed) {
+  ReadingSettings::SetSpeed(speed);
+  ShowReadingChoices();
+}
+
+void SetupViewController::OnClickTextSize(TextSize size) {
+  ReadingSettings::SetSize(size);
+  ShowReadingChoices();
+}
+
+void SetupViewController::ShowReadingChoices() {
+  auto light = [](std::vector<Choice>& choices, int chosen) {
+    for (size_t i = 0; i < choices.size(); ++i) {
+      bool on = int(i) == chosen;
+      if (choices[i].face) choices[i].face->SetColor(on ? style::kPrimary : style::kBackground);
+      if (choices[i].label) choices[i].label->SetColor(on ? style::kOnPrimaryText : style::kText);
+    }
+  };
+  light(speedChoices, int(ReadingSettings::Speed()));
+  light(sizeChoices, int(ReadingSettings::Size()));
 }
 
 void SetupViewController::OnClickMusicBtn() {

@@ -36,6 +36,17 @@ inline std::shared_ptr<chatgame::StateGraph> Graph(const std::string& json, cons
   return graph;
 }
 
+// Puts `graph` in place of map level `level`'s script (run before the game boots).
+inline void UseGraphForLevel(const std::shared_ptr<chatgame::StateGraph>& graph, int level) {
+  auto* data = chatgame::DataManager::Instance();
+  int id = data->GetLevelIdByLevelNumber(level);
+  for (auto& file : data->levelFiles)
+    if (file && chatgame::FirstNumberIn(file->name()) == id) {
+      graph->SetName(file->name());
+      file = graph;
+    }
+}
+
 // The harness boots when the level is chosen: a map level starts straight in the game
 // scene (as the loading scene sends a new player), a friend chat from the map.
 class ChatLevel {
@@ -47,15 +58,10 @@ class ChatLevel {
   void PlayMapLevel(std::shared_ptr<chatgame::StateGraph> graph, int level = 1) {
     testing_support::HarnessOptions options;
     options.startScene = int(chatgame::SceneType::Game);
+    options.dataDir = dataDir;
     options.beforeBoot = [this, graph, level] {
       if (m_Seed) m_Seed();
-      auto* data = chatgame::DataManager::Instance();
-      int id = data->GetLevelIdByLevelNumber(level);
-      for (auto& file : data->levelFiles)
-        if (file && chatgame::FirstNumberIn(file->name()) == id) {
-          graph->SetName(file->name());
-          file = graph;
-        }
+      UseGraphForLevel(graph, level);
       chatgame::GameManager::Instance()->StarGameByLevel(level, false);
     };
     Boot(std::move(options));
@@ -65,6 +71,7 @@ class ChatLevel {
                        std::function<void()> beforeLaunch = {}) {
     testing_support::HarnessOptions options;
     options.startScene = int(chatgame::SceneType::Main);
+    options.dataDir = dataDir;
     options.beforeBoot = m_Seed;
     game.emplace(std::move(options));
     if (beforeLaunch) beforeLaunch();
@@ -139,6 +146,8 @@ class ChatLevel {
 
   std::optional<testing_support::GameHarness> game;
   std::optional<testing_support::UiDriver> ui;
+  // Set to boot on a data folder kept between boots (a restart); empty: a fresh one each time.
+  std::filesystem::path dataDir;
 
  private:
   std::function<void()> m_Seed;

@@ -1,8 +1,13 @@
 // The friends screen driven headless over the real main map: what each cell shows in each
 // state, the list's order, unlocking for charm and by video, starting the next chat, the
-// collection friend, a broken friend chat and stored progress naming unknown friends.
+// collection friend, a broken friend chat and stored progress naming unknown friends; the
+// finished chats read again.
 #include "base/scene_type.h"
 #include "base/view_manager.h"
+#include "chat/chat_replay_view_controller.h"
+#include "chat/chat_trail.h"
+#include "chat/chat_walk.h"
+#include "chat/msg_cell_component.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
 #include "engine/core/game_object.h"
@@ -18,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace chatgame {
@@ -223,6 +230,76 @@ TEST_F(FriendsScreenTest, BackReturnsToTheMapAndTheNewFriendDotIsSeen) {
   game->StepSeconds(0.5);
   EXPECT_FALSE(game->IsActive("FriendView"));
   EXPECT_EQ(ViewManager::Instance()->m_CurrentView.get(), engine::FindObjectOfType<MainViewController>());
+}
+
+// The path a player took to the end of a friend's shipped chat (reply A and the first
+// picture at every decision), kept as the game keeps it.
+void StoreFinishedPath(int friendId, int chat) {
+  FriendData* f = DataManager::Instance()->GetFriendDataByID(friendId);
+  ASSERT_NE(f, nullptr);
+  const StateGraph& graph = *f->levelFiles[size_t(chat - 1)];
+  std::vector<int> choices;
+  for (ChatWalk walk = WalkChat(graph, choices); !walk.ended; walk = WalkChat(graph, choices)) {
+    ASSERT_TRUE(walk.fits()) << walk.problem;
+    ASSERT_LT(choices.size(), 200u);
+    choices.push_back(0);
+  }
+  chat_trails::SaveFinished({f->name + std::to_string(chat), ChatGraphVersion(graph), choices});
+}
+
+// A friend's won chats read again from the cell's pill, one after another under their
+// numbers; a friend with none won, or won before paths were kept, offers none; reading
+// changes nothing stored.
+TEST_F(FriendsScreenTest, AFriendsFinishedChatsReadAgainOneAfterAnotherAndNothingIsStored) {
+  BootMain(100, R"([{"id":1,"progress":2},{"id":2,"progress":0},{"id":3,"progress":1}])");
+  StoreFinishedPath(1, 1);
+  StoreFinishedPath(1, 2);
+  OpenFriends();
+  EXPECT_TRUE(Shows(1, "ReadBtn"));
+  EXPECT_FALSE(Shows(2, "ReadBtn"));  // nothing won yet
+  EXPECT_FALSE(Shows(3, "ReadBtn"));  // won, but no path kept
+  EXPECT_TRUE(Shows(1, "PlayBtn"));   // the next chat is still there to play
+  ui->Screenshot("friends_read_again");
+
+  // The store as text, key by key, to compare before and after.
+  auto stored = [] {
+    std::map<std::string, std::string> all;
+    for (auto& [key, value] : engine::Settings().All())
+      all[key] = std::visit([](auto& v) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return v;
+        else return std::to_string(v);
+      }, value);
+    return all;
+  };
+  auto before = stored();
+  ASSERT_TRUE(ui->Tap(Cell(1) + "/ReadBtn"));
+  auto* replay = ViewManager::GetViewController<ChatReplayViewController>();
+  ASSERT_NE(replay, nullptr);
+  ASSERT_TRUE(game->StepUntil([&] { return ViewManager::Instance()->m_CurrentView.get() == replay; }, 2));
+  game->StepSeconds(0.5);
+  std::vector<std::string> notices;
+  int bubbles = 0;
+  for (auto& child : replay->scrollRect->content()->gameObject()->children()) {
+    if (child->isDestroyRequested()) continue;
+    if (child->GetComponent<MsgCellComponent>()) ++bubbles;
+    else notices.push_back(child->GetComponentInChildren<engine::Text>(true)->text());
+  }
+  ASSERT_EQ(notices.size(), 5u);
+  EXPECT_EQ(notices[1], "第1段对话");
+  EXPECT_EQ(notices[3], "第2段对话");
+  EXPECT_EQ(notices[2].rfind("结局：", 0), 0u) << notices[2];
+  EXPECT_EQ(notices[4].rfind("结局：", 0), 0u) << notices[4];
+  EXPECT_GT(bubbles, 4);
+  EXPECT_EQ(ui->TextOf("UICanvas/ChatReplayView/Top/Title"), Friend(1)->name);
+  ui->Screenshot("friends_replay");
+
+  ui->TapAt(ui->CenterOf("UICanvas/ChatReplayView/Top/BackBtn"));  // a clear disc behind the arrow
+  ASSERT_TRUE(game->StepUntil([&] {
+    return ViewManager::Instance()->m_CurrentView.get() == ViewManager::GetViewController<FriendViewController>();
+  }, 2));
+  EXPECT_EQ(stored(), before) << "a replay writes nothing";
+  EXPECT_EQ(Friend(1)->progress, 2);
+  EXPECT_EQ(game->activeSceneIndex(), int(SceneType::Main));
 }
 
 }  // namespace

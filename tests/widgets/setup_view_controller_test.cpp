@@ -112,6 +112,39 @@ TEST_F(SetupViewTest, TheDemoBotClosesTheScreen) {
   EXPECT_TRUE(closed);
 }
 
+// The reading rows: a tap stores the choice and lights its pill alone; reopened, the stored
+// choice is lit.
+TEST_F(SetupViewTest, TextSpeedAndSizeAreStoredAndTheChosenPillIsLit) {
+  Open();
+  auto lit = [](const std::vector<SetupViewController::Choice>& row) {
+    int on = -1;
+    for (size_t i = 0; i < row.size(); ++i)
+      if (row[i].face->color() == style::kPrimary) {
+        EXPECT_EQ(on, -1) << "two choices lit";
+        on = int(i);
+      }
+    return on;
+  };
+  EXPECT_EQ(lit(view->speedChoices), 0);
+  EXPECT_EQ(lit(view->sizeChoices), 0);
+  EXPECT_EQ(ui->TextOf("UICanvas/SetupView/Panel/SpeedLabel"), "文字速度");
+  EXPECT_EQ(ui->TextOf("UICanvas/SetupView/Panel/Speed/Instant"), "瞬间");
+  EXPECT_EQ(ui->TextOf("UICanvas/SetupView/Panel/Size/Large"), "大");
+  ASSERT_TRUE(ui->Tap("UICanvas/SetupView/Panel/Speed/Instant"));
+  ASSERT_TRUE(ui->Tap("UICanvas/SetupView/Panel/Size/Large"));
+  EXPECT_EQ(Settings().GetInt("TextSpeed", -1), 2);
+  EXPECT_EQ(Settings().GetInt("TextSize", -1), 1);
+  EXPECT_EQ(lit(view->speedChoices), 2);
+  EXPECT_EQ(lit(view->sizeChoices), 1);
+  EXPECT_EQ(oneShots(), 2) << "each pill clicks";
+  ui->Screenshot("setup_view_reading");
+  ASSERT_TRUE(ui->Tap("UICanvas/SetupView/Panel/Speed/Fast"));
+  ASSERT_TRUE(ui->Tap("UICanvas/SetupView/Panel/CloseBtn"));
+  Open();
+  EXPECT_EQ(lit(view->speedChoices), 1);
+  EXPECT_EQ(lit(view->sizeChoices), 1);
+}
+
 class SetupViewStoredOff : public SetupViewTest {
  protected:
   void SetUp() override {
@@ -121,6 +154,25 @@ class SetupViewStoredOff : public SetupViewTest {
     });
   }
 };
+
+// Values no version of the game writes read as the normal choices.
+class SetupViewUnknownReading : public SetupViewTest {
+ protected:
+  void SetUp() override {
+    Boot([] {
+      Settings().SetInt("TextSpeed", 5);
+      Settings().SetString("TextSize", "huge");
+    });
+  }
+};
+
+TEST_F(SetupViewUnknownReading, ShowsTheNormalChoicesLit) {
+  Open();
+  EXPECT_EQ(view->speedChoices[0].face->color(), style::kPrimary);
+  EXPECT_EQ(view->sizeChoices[0].face->color(), style::kPrimary);
+  EXPECT_EQ(ReadingSettings::DelayScale(), 1.0f);
+  EXPECT_EQ(ReadingSettings::TextScale(), 1.0f);
+}
 
 TEST_F(SetupViewStoredOff, ShowsBothSwitchesGreyOnFirstOpen) {
   Open();
