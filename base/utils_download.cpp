@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/platform.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/texture.h"
 
 #include <cmath>
@@ -200,10 +201,16 @@ void Utils::EnqueueGetTextureFromStreamingAssetsFolderAsync(const std::string& p
 std::shared_ptr<engine::Sprite> Utils::GetSpriteFromStreamingAssetsFolder(const std::string& path,
                                                                           engine::KeepPixels keep) {
   engine::log::Info("#W# Load texture from streaming assets folder: " + path);
-  auto bytes = engine::assets::ReadStreamingAsset(path);
-  if (!bytes) return nullptr;
   std::string name = stemOf(path);
-  auto texture = engine::Texture::FromBytes(*bytes, name, keep, path);
+  std::shared_ptr<engine::Texture> texture;
+  if (keep == engine::KeepPixels::No) {
+    texture = engine::PictureCache::Streaming(path);  // decoded once, shared by every sprite of it
+  } else {
+    // A picture whose pixels are read (resized, saved) is its own copy, outside the cache.
+    auto bytes = engine::assets::ReadStreamingAsset(path);
+    if (!bytes) return nullptr;
+    texture = engine::Texture::FromBytes(*bytes, name, keep, path);
+  }
   if (!texture) return nullptr;
   auto sprite = engine::Sprite::Create(texture, {}, {0.5f, 0.5f}, 100);
   sprite->SetName(name);

@@ -1,10 +1,12 @@
 // Setter latency of the settings store on the calling thread, next to the way file-based
 // preference stores save (all keys serialized to a temporary file, fsync, rename), both
-// measured in the same run on the same folder.
+// measured in the same run on the same folder. The store is driven in frames of 20 setters,
+// the main-thread queue drained between them, as the game does.
 //
 //   settings_store_bench [FOLDER] [CALLS]
 //
 // FOLDER defaults to the system temp folder; a fresh sub-folder is made and removed.
+#include "engine/core/main_thread.h"
 #include "engine/storage/settings_store.h"
 
 #include <fcntl.h>
@@ -90,25 +92,50 @@ void PrintSlowest(const std::vector<double>& ms, size_t count) {
   for (size_t i = 0; i < count; ++i) std::printf(" #%zu %.3f ms%s", order[i], ms[order[i]], i + 1 < count ? "," : "\n");
 }
 
-Figures RunStore(const fs::path& folder, const std::vector<Call>& calls, double& closeMs) {
+// The store as the game drives it: setters, and the main-thread queue drained between
+// frames (kSettersPerFrame setters a frame, far more than the game makes), which is where
+// a setter held back by the log's restart is committed. Both are timed: the setters, and
+// each end of frame on its own.
+constexpr int kSettersPerFrame = 20;
+
+struct StoreRun {
+  Figures setters, committed, frameEnds;
+  long long heldBack = 0;
+  double logKb = 0, closeMs = 0;
+};
+
+StoreRun RunStore(const fs::path& folder, const std::vector<Call>& calls) {
+  StoreRun run;
   auto store = engine::SettingsStore::Open(folder / "settings.db");
   if (!store->isPersistent()) std::printf("warning: the store fell back to memory; figures are meaningless\n");
-  std::vector<double> ms;
+  std::vector<double> ms, committed, frameEnds;
   ms.reserve(calls.size());
-  for (const Call& call : calls) {
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const Call& call = calls[i];
+    long long heldBefore = store->deferredWrites();
     auto start = Clock::now();
     if (const int* number = std::get_if<int>(&call.value)) store->SetInt(call.key, *number);
     else store->SetString(call.key, std::get<std::string>(call.value));
     ms.push_back(MsSince(start));
+    if (store->deferredWrites() == heldBefore) committed.push_back(ms.back());
+    if ((i + 1) % kSettersPerFrame == 0) {
+      auto end = Clock::now();
+      engine::main_thread::Drain();
+      frameEnds.push_back(MsSince(end));
+    }
   }
   std::error_code ec;
   auto logSize = fs::file_size(folder / "settings.db-wal", ec);
-  std::printf("write-ahead log before close: %.1f KB\n", ec ? 0.0 : double(logSize) / 1024);
+  run.logKb = ec ? 0.0 : double(logSize) / 1024;
+  run.heldBack = store->deferredWrites();
   auto start = Clock::now();
   store.reset();
-  closeMs = MsSince(start);
+  run.closeMs = MsSince(start);
   PrintSlowest(ms, 5);
-  return Summarize(std::move(ms));
+  run.setters = Summarize(std::move(ms));
+  run.committed = Summarize(std::move(committed));
+  run.frameEnds = Summarize(std::move(frameEnds));
+  return run;
 }
 
 // The baseline: a whole-file preference store that saves on every change.
@@ -202,8 +229,9 @@ int main(int argc, char** argv) {
   fs::path folder = pattern;
   std::vector<Call> calls = MakeCalls(count);
 
-  double closeMs = 0;
-  Figures store = RunStore(folder, calls, closeMs);
+  StoreRun run = RunStore(folder, calls);
+  const Figures& store = run.setters;
+  double closeMs = run.closeMs;
   Figures file = RunFileBaseline(folder, calls, 60);
 
   std::printf("settings store: %d setter calls over %d keys (SetInt and SetString of %zu-byte JSON)\n", count, kKeys,
@@ -215,12 +243,18 @@ int main(int argc, char** argv) {
   std::printf("\n");
   std::printf("%-32s %6s %9s %9s %9s %9s\n", "setter duration (ms)", "calls", "p50", "p99", "max", "mean");
   PrintRow("SettingsStore (SQLite WAL)", store);
+  PrintRow("  of them committed at once", run.committed);
+  PrintRow("  end of frame (held-back saves)", run.frameEnds);
   PrintRow("file store (write+fsync+rename)", file);
   std::printf("%-32s %6s %8.0fx %8.0fx %8.0fx %8.0fx\n", "ratio file / SettingsStore", "", Ratio(file.p50, store.p50),
               Ratio(file.p99, store.p99), Ratio(file.max, store.max), Ratio(file.mean, store.mean));
-  std::printf("\nclosing the store (last checkpoint): %.3f ms\n", closeMs);
-  std::printf("goal p99 <= %.1f ms: %s; goal max <= %.1f ms: %s\n", kGoalP99Ms, store.p99 <= kGoalP99Ms ? "met" : "MISSED",
-              kGoalMaxMs, store.max <= kGoalMaxMs ? "met" : "MISSED");
+  std::printf("\nsetters held back while the log restarted (committed at the next setter or frame end): %lld\n",
+              run.heldBack);
+  std::printf("write-ahead log before close: %.1f KB (goal < 4096 KB: %s)\n", run.logKb, run.logKb < 4096 ? "met" : "MISSED");
+  std::printf("closing the store (last checkpoint): %.3f ms\n", closeMs);
+  double worst = std::max(store.max, run.frameEnds.max);
+  std::printf("goal p99 <= %.1f ms: %s; goal max <= %.1f ms (setters and frame ends): %s\n", kGoalP99Ms,
+              store.p99 <= kGoalP99Ms ? "met" : "MISSED", kGoalMaxMs, worst <= kGoalMaxMs ? "met" : "MISSED");
 
   std::error_code ec;
   fs::remove_all(folder, ec);

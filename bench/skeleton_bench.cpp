@@ -8,6 +8,8 @@
 //   build/<dir>/bench/skeleton_bench
 #include "engine/core/log.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_replay.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/skeleton/skeleton_drawing.h"
@@ -82,7 +84,16 @@ int main() {
   SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1080, 1920, SDL_WINDOW_HIDDEN);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   render::SetCurrentRenderer(renderer);
-  render::DrawContext dc(renderer, 1080, 1920);
+  // Drawing records into a list; the display replays it onto the renderer.
+  render::DrawList list;
+  list.Reset(1080, 1920);
+  render::DrawContext dc(list, 1080, 1920);
+  render::ReplayStats stats;
+  auto replay = [&] {
+    render::Replay(list, renderer, nullptr, SDL_Color{0, 0, 0, 255}, nullptr, stats);
+    SDL_RenderFlush(renderer);
+    list.Reset(1080, 1920);
+  };
 
   std::vector<uint8_t> px(64 * 32 * 4, 255);
   auto texture = Texture::FromPixels(64, 32, px, "parts");
@@ -108,11 +119,12 @@ int main() {
       p.Posed();
     }
     double e = Since(t0);
+    list.Reset(1080, 1920);
     auto t1 = Clock::now();
     for (int i = 0; i < kSkeletons; ++i) DrawSkeleton(dc, players[size_t(i)].Posed(), place(i), Color::White());
     double d = Since(t1);
     auto t2 = Clock::now();
-    SDL_RenderFlush(renderer);
+    replay();
     double r = Since(t2);
     evaluate.push_back(e);
     draw.push_back(e + d);
@@ -125,7 +137,7 @@ int main() {
         dc.DrawTriangles(b.texture, std::span(m.vertices).subspan(size_t(b.firstVertex), size_t(b.vertexCount)),
                          std::span(m.indices).subspan(size_t(b.firstIndex), size_t(b.indexCount)));
     baseline.push_back(Since(t3));
-    SDL_RenderFlush(renderer);
+    replay();
   }
   Figures fe = Percentiles(evaluate), fd = Percentiles(draw), fr = Percentiles(raster), fb = Percentiles(baseline);
   std::printf("%d skeletons x %d bones (%zu quads), %d frames\n", kSkeletons, kBones, size_t(kSkeletons) * kBones, kFrames);

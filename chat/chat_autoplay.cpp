@@ -104,7 +104,7 @@ bool tappable(const engine::Ref<engine::GameObject>& object) {
 }
 
 GameViewController* chatScreen() {
-  for (GameViewController* view : engine::FindObjectsOfType<GameViewController>())
+  for (GameViewController* view : engine::FindObjectsOfTypeCached<GameViewController>())
     if (typeid(*view) == typeid(GameViewController) && view->gameObject()->activeInHierarchy()) return view;
   return nullptr;
 }
@@ -192,7 +192,7 @@ void drive(Autoplay::Context& bot) {
   }
   if (bot.readingTour() && bot.Done("instant text") && !bot.Done("left half-way")) {
     // The phone rings: leave after the first answer, come back to it from the map.
-    Game* driver = engine::FindObjectOfType<Game>();
+    Game* driver = engine::FindObjectOfTypeCached<Game>();
     engine::Transform* back = view->m_Top ? view->m_Top->Find("BackBtn") : nullptr;
     if (driver && driver->keepsTrail && !driver->choices().empty() && back) {
       if (bot.Tap(back->gameObject())) bot.MarkDone("left half-way");
@@ -206,7 +206,7 @@ void drive(Autoplay::Context& bot) {
 
 // The replay screen: read for a moment, scroll down the conversation, then go back.
 void driveReplay(Autoplay::Context& bot) {
-  auto* replay = engine::FindObjectOfType<ChatReplayViewController>();
+  auto* replay = engine::FindObjectOfTypeCached<ChatReplayViewController>();
   auto* views = ViewManager::RegisteredInstance();
   if (!replay || !views || views->m_CurrentView.get() != replay || !replay->scrollRect) return;
   static int serial = -1;

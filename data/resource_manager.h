@@ -21,7 +21,8 @@ class ResourceManager : public PrefabSingleton<ResourceManager> {
 
   // The first sprite with exactly that name; logs name + " is null" when there is none.
   std::shared_ptr<engine::Sprite> GetSprite(std::string_view name) const;
-  // "Avatars/" + ID + ".png" from the streaming assets, a new picture on every call.
+  // "Avatars/" + ID + ".png" from the streaming assets: a new sprite on every call, of the
+  // one picture decoded for that file.
   std::shared_ptr<engine::Sprite> GetAvatar(int ID) const;
 
   void Awake() override;

@@ -59,9 +59,9 @@ struct Look {
 };
 
 void drive(Autoplay::Context& bot, FriendViewController& view, Look& look) {
-  if (auto* map = engine::FindObjectOfType<MainViewController>()) s_LookedFromMap = map->GetInstanceID();
+  if (auto* map = engine::FindObjectOfTypeCached<MainViewController>()) s_LookedFromMap = map->GetInstanceID();
   double now = engine::Time::timeAsDouble();
-  if (engine::FindObjectOfType<SimulatedAdView>()) {
+  if (engine::FindObjectOfTypeCached<SimulatedAdView>()) {
     look.since = now;  // a video plays out by itself; look again once it is gone
     return;
   }

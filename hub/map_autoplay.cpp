@@ -18,7 +18,7 @@ namespace {
 
 // A read-again button of a finished level on the page shown, if there is one.
 engine::GameObject* visibleReadButton() {
-  for (MapIconComponent* icon : engine::FindObjectsOfType<MapIconComponent>()) {
+  for (MapIconComponent* icon : engine::FindObjectsOfTypeCached<MapIconComponent>()) {
     if (!icon->readBtn || !icon->readBtn->gameObject()->activeInHierarchy()) continue;
     engine::Vec2 at = engine::ui::ScreenCenter(icon->readBtn->rectTransform());
     if (at.x > 0 && at.x < float(engine::Screen::width()) && at.y > 0 && at.y < float(engine::Screen::height()))
@@ -31,7 +31,7 @@ engine::GameObject* visibleReadButton() {
 
 void RegisterMapAutoplay() {
   Autoplay::Register("map", [](Autoplay::Context& bot) {
-    auto* map = engine::FindObjectOfType<MainViewController>();
+    auto* map = engine::FindObjectOfTypeCached<MainViewController>();
     if (!map || !map->isSettled()) return;
     // Only while the map is the screen on top: another hub screen above it has its own driver.
     auto* views = ViewManager::RegisteredInstance();

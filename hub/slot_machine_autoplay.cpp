@@ -27,7 +27,7 @@ struct Plan {
 
 void RegisterSlotMachineAutoplay() {
   Autoplay::Register("slot_machine", [plan = Plan{}](Autoplay::Context& bot) mutable {
-    auto* machine = engine::FindObjectOfType<SlotMachineViewController>();
+    auto* machine = engine::FindObjectOfTypeCached<SlotMachineViewController>();
     if (!machine || machine->isStarted() || !machine->dragArea) return;
     // A new showing (another machine, or the idle time started over): decide afresh.
     if (plan.machine.get() != machine || machine->idleTime() < plan.lastIdle) {

@@ -59,7 +59,7 @@ void drive(Autoplay::Context& bot, Seen& seen) {
     seen.blockedLevel = -1;
     return;
   }
-  auto* view = engine::FindObjectOfType<MiniGameViewController>();
+  auto* view = engine::FindObjectOfTypeCached<MiniGameViewController>();
   if (!view || !view->gameObject()->activeInHierarchy()) return;
   if (view->isShowingNotice()) {
     engine::Transform* back = view->noticeView->transform()->Find("Card/NoticeBackBtn");

@@ -92,7 +92,7 @@ std::vector<engine::GameObject*> readyAnswers(TestViewController& view) {
 void driveTest(Autoplay::Context& bot, TestViewController& view) {
   Visit& v = visit();
   // A test that cannot go on offers only the way back: the bot takes it and plays no other.
-  if (auto* driver = engine::FindObjectOfType<Test>(); driver && driver->isStopped()) v.played = true;
+  if (auto* driver = engine::FindObjectOfTypeCached<Test>(); driver && driver->isStopped()) v.played = true;
   if (view.gameOverPanel && view.gameOverPanel->activeInHierarchy()) {
     double looked = lookedAt(view.gameOverPanel.get());
     if (looked >= 0.5) shot(v.conclusionShot, "test_conclusion");
@@ -165,8 +165,8 @@ void driveMap(Autoplay::Context& bot, engine::GameObject& map, bool adShowing) {
 void drive(Autoplay::Context& bot) {
   if (fading()) return;
   // A simulated ad plays out by itself; nothing under it takes a tap.
-  const bool adShowing = engine::FindObjectOfType<SimulatedAdView>() != nullptr;
-  if (auto* test = engine::FindObjectOfType<TestViewController>(); test && test->gameObject()->activeInHierarchy()) {
+  const bool adShowing = engine::FindObjectOfTypeCached<SimulatedAdView>() != nullptr;
+  if (auto* test = engine::FindObjectOfTypeCached<TestViewController>(); test && test->gameObject()->activeInHierarchy()) {
     if (adShowing) return;
     // The win screen over the conclusion has its own driver.
     auto* views = ViewManager::RegisteredInstance();

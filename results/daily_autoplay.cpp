@@ -27,7 +27,7 @@ void RegisterDailyAutoplay() {
     if (panel->isClosing()) return;
     double now = engine::Time::timeAsDouble();
     // The interstitial of the screen before may still be over the panel.
-    if (since < 0 || engine::FindObjectOfType<SimulatedAdView>()) since = now;
+    if (since < 0 || engine::FindObjectOfTypeCached<SimulatedAdView>()) since = now;
     if (now - since < kLookSeconds) return;
     if (panel->canClaim()) {
       int day = panel->todayIndex();

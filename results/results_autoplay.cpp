@@ -80,12 +80,12 @@ void RegisterResultsAutoplay() {
   Autoplay::Register("results", [seen = Seen{}](Autoplay::Context& bot) mutable {
     // A simulated ad plays out (or closes) by itself: wait for it to end, then look at
     // the screen again before choosing.
-    if (engine::FindObjectOfType<SimulatedAdView>()) {
+    if (engine::FindObjectOfTypeCached<SimulatedAdView>()) {
       seen.since = engine::Time::timeAsDouble();
       return;
     }
-    if (auto* win = engine::FindObjectOfType<WinViewController>()) return driveWin(bot, *win, seen);
-    if (auto* lose = engine::FindObjectOfType<LoseViewController>()) return driveLose(bot, *lose, seen);
+    if (auto* win = engine::FindObjectOfTypeCached<WinViewController>()) return driveWin(bot, *win, seen);
+    if (auto* lose = engine::FindObjectOfTypeCached<LoseViewController>()) return driveLose(bot, *lose, seen);
   });
 }
 

@@ -10,7 +10,7 @@ namespace chatgame {
 
 void RegisterSetupAutoplay() {
   Autoplay::Register("setup", [](Autoplay::Context& bot) {
-    auto* view = engine::FindObjectOfType<SetupViewController>();
+    auto* view = engine::FindObjectOfTypeCached<SetupViewController>();
     if (!view || !view->gameObject()->activeInHierarchy()) return;
     if (bot.readingTour() && !bot.Done("instant text")) {
       if (auto* instant = view->transform()->Find("Panel/Speed/Instant"); instant && bot.Tap(instant->gameObject()))

@@ -8,6 +8,7 @@
 #include "engine/anim/tween_state.h"
 #include "engine/anim/tween_value.h"
 #include "engine/core/engine.h"
+#include "engine/core/frame_pacing.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/time.h"
@@ -54,6 +55,11 @@ TweenManager::TweenManager() {
   engine.AddSystem(FramePhase::Tweens, "tweens",
                    [this] { Advance(Time::deltaTime(), Time::unscaledDeltaTime(), Time::frameCount()); });
   engine.AddSystem(FramePhase::Shutdown, "tweens", [this] { Clear(); });
+  // A running tween moves something on every frame.
+  pacing::AddSource([this] {
+    bool moving = std::any_of(m_Tweens.begin(), m_Tweens.end(), [](auto& t) { return t->alive() && !t->paused; });
+    return moving ? 0.0 : pacing::kNever;
+  });
 }
 
 Tween TweenManager::Add(std::unique_ptr<TweenValue> value, float duration) {

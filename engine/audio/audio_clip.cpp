@@ -27,6 +27,19 @@ bool ToFloat(const Uint8* data, Uint32 length, SDL_AudioFormat format, int chann
              std::vector<float>* out) {
   out->clear();
   if (!data || length == 0) return true;  // no samples: the caller reports it
+  if (format == AUDIO_S16LSB && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+    // The usual WAV: one pass into the result, with SDL's own scale (a music loop is
+    // millions of samples, and SDL's converter would copy them twice more).
+    out->resize(length / 2);
+    const Uint8* p = data;
+    for (float& v : *out) {
+      int16_t sample;
+      std::memcpy(&sample, p, 2);
+      v = float(sample) * 0.000030517578125f;
+      p += 2;
+    }
+    return true;
+  }
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, format, Uint8(channels), frequency, AUDIO_F32SYS, Uint8(channels), frequency) < 0)
     return false;
@@ -45,7 +58,11 @@ bool ToFloat(const Uint8* data, Uint32 length, SDL_AudioFormat format, int chann
 
 AudioClip::AudioClip(std::string name, int samples, int channels, int frequency, bool stream)
     : m_Name(std::move(name)), m_Samples(samples), m_Channels(channels), m_Frequency(frequency), m_Stream(stream),
-      m_Data(size_t(samples) * size_t(channels), 0.0f) {}
+      m_Data(std::make_shared<std::vector<float>>(size_t(samples) * size_t(channels), 0.0f)) {}
+
+AudioClip::AudioClip(std::string name, std::vector<float> interleaved, int channels, int frequency, bool stream)
+    : m_Name(std::move(name)), m_Samples(int(interleaved.size() / size_t(channels))), m_Channels(channels),
+      m_Frequency(frequency), m_Stream(stream), m_Data(std::make_shared<std::vector<float>>(std::move(interleaved))) {}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency,
                                              bool stream) {
@@ -112,9 +129,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromBytes(std::string name, std::span<
     return nullptr;
   }
   values.resize(size_t(samples) * size_t(channels));
-  auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), samples, channels, frequency, stream));
-  clip->m_Data = std::move(values);
-  return clip;
+  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(values), channels, frequency, stream));
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& path, bool stream) {
@@ -133,20 +148,24 @@ size_t AudioClip::WrappedIndex(long long offsetSamples) const {
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
   if (out.empty()) return false;
+  const std::vector<float>& data = *m_Data;
   size_t at = WrappedIndex(offsetSamples);
   for (float& value : out) {
-    value = m_Data[at];
-    if (++at == m_Data.size()) at = 0;
+    value = data[at];
+    if (++at == data.size()) at = 0;
   }
   return true;
 }
 
 bool AudioClip::SetData(std::span<const float> values, int offsetSamples) {
   if (values.empty()) return false;
+  // A sound still playing the old samples keeps them.
+  if (m_Data.use_count() > 1) m_Data = std::make_shared<std::vector<float>>(*m_Data);
+  std::vector<float>& data = *m_Data;
   size_t at = WrappedIndex(offsetSamples);
   for (float value : values) {
-    m_Data[at] = value;
-    if (++at == m_Data.size()) at = 0;
+    data[at] = value;
+    if (++at == data.size()) at = 0;
   }
   m_Sound.reset();
   return true;

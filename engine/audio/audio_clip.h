@@ -49,14 +49,17 @@ class AudioClip {
   // Writes interleaved values from frame `offsetSamples` on, wrapping the same way.
   // A source already playing the clip keeps the sound it started with.
   bool SetData(std::span<const float> values, int offsetSamples);
-  std::span<const float> data() const { return m_Data; }
+  std::span<const float> data() const { return *m_Data; }
 
   // The clip in the mixer's format, converted on first use after each change; null when
-  // no mixer is open.
+  // no mixer is open. A clip already in that format (the music) is played from its own
+  // samples, not a copy: a later SetData copies them first.
   std::shared_ptr<MixerSound> mixerSound() const;
 
  private:
   AudioClip(std::string name, int samples, int channels, int frequency, bool stream);
+  // Takes decoded samples (a whole number of frames) as they are.
+  AudioClip(std::string name, std::vector<float> interleaved, int channels, int frequency, bool stream);
   size_t WrappedIndex(long long offsetSamples) const;
 
   std::string m_Name;
@@ -64,7 +67,7 @@ class AudioClip {
   int m_Channels;
   int m_Frequency;
   bool m_Stream;
-  std::vector<float> m_Data;
+  std::shared_ptr<std::vector<float>> m_Data;  // shared with the mixer sound playing it
   mutable std::shared_ptr<MixerSound> m_Sound;
 };
 

@@ -11,9 +11,10 @@
 
 namespace engine {
 
-std::shared_ptr<MixerSound> MixerSound::Convert(std::span<const float> interleaved, int channels, int frequency,
-                                                const char* what) {
-  if (!AudioDevice::isOpen() || interleaved.empty()) return nullptr;
+std::shared_ptr<MixerSound> MixerSound::Convert(std::shared_ptr<const std::vector<float>> samples, int channels,
+                                                int frequency, const char* what) {
+  if (!AudioDevice::isOpen() || !samples || samples->empty()) return nullptr;
+  std::span<const float> interleaved = *samples;
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, Uint8(channels), frequency, AUDIO_F32SYS, AudioDevice::kChannels,
                         AudioDevice::kFrequency) < 0) {
@@ -23,6 +24,18 @@ std::shared_ptr<MixerSound> MixerSound::Convert(std::span<const float> interleav
   }
   std::shared_ptr<MixerSound> sound(new MixerSound());
   size_t bytes = interleaved.size() * sizeof(float);
+  if (!cvt.needed) {
+    // Already the output format: no second copy of a long track.
+    sound->m_Shared = std::move(samples);
+    auto* raw = reinterpret_cast<Uint8*>(const_cast<float*>(sound->m_Shared->data()));
+    sound->m_Chunk = Mix_QuickLoad_RAW(raw, Uint32(bytes));
+    if (!sound->m_Chunk) {
+      log::Error("Audio clip \"{}\": the mixer refused it: {}", what, Mix_GetError());
+      return nullptr;
+    }
+    sound->m_Generation = AudioDevice::generation();
+    return sound;
+  }
   sound->m_Buffer.resize(bytes * size_t(cvt.len_mult) + 16);
   std::memcpy(sound->m_Buffer.data(), interleaved.data(), bytes);
   cvt.buf = sound->m_Buffer.data();

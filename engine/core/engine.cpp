@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include "engine/core/frame_pacing.h"
 #include "engine/core/input.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
@@ -10,6 +11,10 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -30,6 +35,15 @@ void Engine::Boot(const EngineConfig& config, int firstScene, const std::functio
   m_QuitRequested = false;
   m_ExitCode = 0;
   m_Booted = true;
+  static const bool routinesPaced = (pacing::AddSource(routines::SecondsUntilDue), true);
+  (void)routinesPaced;
+#ifdef __GLIBC__
+  // Pictures of megabytes come and go (decoded, converted, uploaded, dropped): keep every
+  // block that large out of the heap, so its memory goes back to the system when freed
+  // instead of leaving holes the heap cannot return.
+  static const bool mapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+  (void)mapped;
+#endif
   SceneManager::LoadNow(firstScene, beforeFirstScene);
 }
 
@@ -114,12 +128,18 @@ void Engine::Run(long long maxFrames) {
   for (long long frame = 0; !m_QuitRequested && (maxFrames <= 0 || frame < maxFrames); ++frame) {
     auto begin = clock::now();
     Step();
+    if (m_Config.fixedClock || m_QuitRequested) continue;  // the fixed clock never waits
     int fps = Time::targetFrameRate();
-    if (!m_Config.fixedClock && fps > 0) {
-      auto budget = std::chrono::duration<double>(1.0 / fps);
-      auto spent = clock::now() - begin;
-      if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    double budget = fps > 0 ? 1.0 / fps : 0;
+    double spent = std::chrono::duration<double>(clock::now() - begin).count();
+    // Nothing moves and nothing is due: wait for input (or the next timer) instead of
+    // drawing the same frame again. Otherwise keep to the target rate.
+    double idle = pacing::SecondsUntilNeeded(kMaxIdleWaitSeconds);
+    if (idle > 0) {
+      pacing::Wait(std::max(idle, budget) - spent);
+      spent = std::chrono::duration<double>(clock::now() - begin).count();  // input may end the wait early
     }
+    if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
   }
 }
 

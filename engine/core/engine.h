@@ -79,7 +79,10 @@ class Engine {
   bool booted() const { return m_Booted; }
 
   void Step();
-  // Steps until a quit is requested or `maxFrames` frames ran (0 = no limit).
+  // Steps until a quit is requested or `maxFrames` frames ran (0 = no limit). On the real
+  // clock frames keep to the target rate while something moves, and the loop waits for
+  // input or the next due timer otherwise (frame_pacing.h), at most this long:
+  static constexpr double kMaxIdleWaitSeconds = 0.1;
   void Run(long long maxFrames = 0);
 
   void RequestQuit(int exitCode = 0);

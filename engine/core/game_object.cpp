@@ -47,6 +47,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
   if (m_ActiveSelf == active) return;
+  Lifecycle::NoteHierarchyChanged();
   bool before = activeInHierarchy();
   m_ActiveSelf = active;
   bool after = activeInHierarchy();
@@ -68,6 +69,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   std::unique_ptr<GameObject> self;
+  Lifecycle::NoteHierarchyChanged();
   if (m_Parent) {
     auto& siblings = m_Parent->m_Children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& p) { return p.get() == this; });
@@ -86,6 +88,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
   assert(self.get() == this);
+  Lifecycle::NoteHierarchyChanged();
   m_Parent = parent;
   m_Scene = nullptr;
   auto& siblings = parent->m_Children;

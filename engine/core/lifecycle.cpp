@@ -27,14 +27,19 @@ std::vector<Ref<GameObject>> g_DestroyQueue;
 std::vector<Ref<Component>> g_ComponentDestroyQueue;
 std::vector<Ref<GameObject>> g_Built;
 int g_BuildDepth = 0;
+unsigned long long g_HierarchyGeneration = 0;
 
 }  // namespace
 
 std::vector<Component*>& Lifecycle::registry() { return g_Registry; }
 
+void Lifecycle::NoteHierarchyChanged() { ++g_HierarchyGeneration; }
+unsigned long long HierarchyGeneration() { return g_HierarchyGeneration; }
+
 void Lifecycle::ComponentAdded(Component* c) {
   c->m_RegistryIndex = int(g_Registry.size());
   g_Registry.push_back(c);
+  NoteHierarchyChanged();
   GameObject* go = c->m_GameObject;
   if (go->m_Building) return;  // woken when its build scope closes
   if (go->activeInHierarchy()) Wake(c);
@@ -203,6 +208,7 @@ void Lifecycle::UnregisterComponent(Component* c) {
     ++g_RegistryHoles;
   }
   c->m_RegistryIndex = -1;
+  NoteHierarchyChanged();
   LeaveSteps(c);
 }
 

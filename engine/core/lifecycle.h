@@ -14,6 +14,8 @@ struct Lifecycle {
   static std::vector<Component*>& registry();
 
   static void ComponentAdded(Component* c);
+  // Something the scene finders see changed (see HierarchyGeneration).
+  static void NoteHierarchyChanged();
   static void ObjectCreated(GameObject* go);
   // Activation changed for `go`'s subtree (it was active in the hierarchy before or after).
   static void PropagateActive(GameObject* go, bool nowActive);

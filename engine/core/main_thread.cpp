@@ -1,5 +1,7 @@
 #include "engine/core/main_thread.h"
 
+#include "engine/core/frame_pacing.h"
+
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -14,8 +16,11 @@ std::thread::id g_MainId = std::this_thread::get_id();
 }  // namespace
 
 void Post(std::function<void()> work) {
-  std::lock_guard lock(g_Mutex);
-  g_Queue.push_back(std::move(work));
+  {
+    std::lock_guard lock(g_Mutex);
+    g_Queue.push_back(std::move(work));
+  }
+  pacing::WakeFromAnyThread();  // a waiting window loop comes round to drain it
 }
 
 void Drain() {

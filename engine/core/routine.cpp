@@ -2,9 +2,11 @@
 #include "engine/core/routine.h"
 
 #include "engine/core/component.h"
+#include "engine/core/frame_pacing.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
+#include <algorithm>
 #include <cassert>
 #include <memory>
 #include <vector>
@@ -202,6 +204,24 @@ void ResumeFixedWaiters() {
 }
 
 void Clear() { g_Slots.clear(); }
+
+double SecondsUntilDue() {
+  double soonest = pacing::kNever;
+  for (auto& slot : g_Slots) {
+    if (!slot || slot->stopRequested || slot->routine.done() || !slot->ownerRef) continue;
+    const RoutineWait& w = leafOf(slot->routine.handle()).promise().wait;
+    double until = 0;
+    if (w.kind == RoutineWait::Kind::Seconds) {
+      double scale = Time::timeScale();
+      until = scale > 0 ? (w.until - kTimeEpsilon - Time::timeAsDouble()) / scale : pacing::kNever;
+    } else if (w.kind == RoutineWait::Kind::Realtime) {
+      until = w.until - kTimeEpsilon - Time::realtimeAsDouble();
+    }
+    soonest = std::min(soonest, std::max(0.0, until));
+    if (soonest <= 0) break;
+  }
+  return soonest;
+}
 
 }  // namespace routines
 }  // namespace engine

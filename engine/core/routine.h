@@ -125,6 +125,9 @@ int RunningCount();
 void ResumeDue();          // the routine step of a frame
 void ResumeFixedWaiters(); // after each fixed step
 void Clear();              // engine shutdown
+// Real seconds until some routine is due (0: one waits for the next frame or a predicate;
+// frame_pacing's kNever: none waits).
+double SecondsUntilDue();
 
 }  // namespace routines
 }  // namespace engine

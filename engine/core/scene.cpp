@@ -49,6 +49,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 void Scene::AddRoot(std::unique_ptr<GameObject> root, int index) {
+  Lifecycle::NoteHierarchyChanged();
   root->m_Scene = this;
   root->m_Parent = nullptr;
   if (index < 0 || size_t(index) >= m_Roots.size()) m_Roots.push_back(std::move(root));

@@ -101,6 +101,49 @@ T* FindObjectOfType(bool includeInactive = false) {
   return nullptr;
 }
 
+// Counts changes to what the finders above see: objects or components made or destroyed,
+// moved, switched on or off. Equal counts mean a search would find the same again.
+unsigned long long HierarchyGeneration();
+
+// The finders above for callers that look every frame (the demo bot): the search is made
+// again only after the hierarchy changed; in between, the last answer (while it lives).
+template <class T>
+T* FindObjectOfTypeCached(bool includeInactive = false) {
+  struct Cache {
+    unsigned long long generation = ~0ull;
+    Ref<T> found;
+  };
+  static Cache caches[2];
+  Cache& c = caches[includeInactive ? 1 : 0];
+  unsigned long long now = HierarchyGeneration();
+  if (c.generation != now) {
+    c.found = FindObjectOfType<T>(includeInactive);
+    c.generation = now;
+  }
+  return c.found.get();
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfTypeCached(bool includeInactive = false) {
+  struct Cache {
+    unsigned long long generation = ~0ull;
+    std::vector<Ref<T>> found;
+  };
+  static Cache caches[2];
+  Cache& c = caches[includeInactive ? 1 : 0];
+  unsigned long long now = HierarchyGeneration();
+  if (c.generation != now) {
+    c.found.clear();
+    for (T* t : FindObjectsOfType<T>(includeInactive)) c.found.emplace_back(t);
+    c.generation = now;
+  }
+  std::vector<T*> out;
+  out.reserve(c.found.size());
+  for (const Ref<T>& r : c.found)
+    if (T* t = r.get()) out.push_back(t);
+  return out;
+}
+
 // An object by path from a root ("Canvas/HomeView/Title"), or else the first object with
 // that name anywhere (active or not), in hierarchy order.
 GameObject* FindGameObject(std::string_view nameOrPath);

@@ -2,6 +2,7 @@
 #include "engine/net/web_transfers.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/frame_pacing.h"
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
 
@@ -28,6 +29,8 @@ WebTransfers::WebTransfers() {
   if (!m_Multi) log::Error("Web requests: curl_multi_init failed; every request will fail");
   // Systems outlive engine runs, so one registration serves the whole process.
   Engine::Instance().AddSystem(FramePhase::Input, "web requests", [] { Instance().Step(); });
+  // Transfers advance once a frame: a window keeps its frames coming while any runs.
+  pacing::AddSource([] { return !g_Gone && Instance().activeCount() > 0 ? 0.0 : pacing::kNever; });
 }
 
 WebTransfers::~WebTransfers() {

@@ -1,5 +1,6 @@
 #include "engine/render/draw_context.h"
 
+#include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
 #include <SDL.h>
@@ -28,19 +29,23 @@ Uint8 ToByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255
 
 }  // namespace
 
+DrawContext::DrawContext(DrawList& list, int width, int height) : m_List(list), m_Width(width), m_Height(height) {
+  m_List.Reset(width, height);
+}
+
+long long DrawContext::drawCalls() const { return (long long)m_List.commands().size(); }
+
 void DrawContext::SetClip(const Rect& clip) {
   int x0 = int(std::floor(clip.xMin())), x1 = int(std::ceil(clip.xMax()));
   int yTop = int(std::floor(float(m_Height) - clip.yMax())), yBottom = int(std::ceil(float(m_Height) - clip.yMin()));
-  SDL_Rect r{x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
-  SDL_RenderSetClipRect(m_Renderer, &r);
+  m_Clip[0] = x0;
+  m_Clip[1] = yTop;
+  m_Clip[2] = std::max(0, x1 - x0);
+  m_Clip[3] = std::max(0, yBottom - yTop);
   m_Clipped = true;
 }
 
-void DrawContext::ClearClip() {
-  if (!m_Clipped) return;
-  SDL_RenderSetClipRect(m_Renderer, nullptr);
-  m_Clipped = false;
-}
+void DrawContext::ClearClip() { m_Clipped = false; }
 
 namespace {
 
@@ -80,17 +85,55 @@ void appendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, 
 
 bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-// The quad pattern (a, b, c, a, c, d) of an axis-aligned rectangle with axis-aligned UVs
-// and one colour: drawn as a copy. SDL's software renderer draws large textured triangles
-// wrongly (its fixed-point steps overflow), and a copy is faster in every renderer.
-bool isAxisAlignedQuad(const SDL_Vertex* v, const int* i) {
+// The quad pattern (a, b, c, a, c, d) that MeshData::AddQuad makes, with one colour.
+bool isQuadPattern(const SDL_Vertex* v, const int* i) {
   if (i[3] != i[0] || i[4] != i[2]) return false;
+  const SDL_Vertex &a = v[i[0]], &b = v[i[1]], &c = v[i[2]], &d = v[i[5]];
+  return sameColor(a.color, b.color) && sameColor(a.color, c.color) && sameColor(a.color, d.color);
+}
+
+// An axis-aligned rectangle with axis-aligned UVs: drawn as a copy. SDL's software
+// renderer draws large textured triangles wrongly (its fixed-point steps overflow), and a
+// copy is faster in every renderer.
+bool isAxisAlignedQuad(const SDL_Vertex* v, const int* i) {
   const SDL_Vertex &a = v[i[0]], &b = v[i[1]], &c = v[i[2]], &d = v[i[5]];
   if (a.position.x != b.position.x || c.position.x != d.position.x) return false;
   if (b.position.y != c.position.y || a.position.y != d.position.y) return false;
   if (a.tex_coord.x != b.tex_coord.x || c.tex_coord.x != d.tex_coord.x) return false;
   if (b.tex_coord.y != c.tex_coord.y || a.tex_coord.y != d.tex_coord.y) return false;
-  return sameColor(a.color, b.color) && sameColor(a.color, c.color) && sameColor(a.color, d.color);
+  return true;
+}
+
+// A turned rectangle whose UVs still run along its sides: a rotated copy (filtered like
+// any copy, and never the triangle rasteriser). Fills `dst` (unturned, centred where the
+// quad is), the clockwise angle in degrees and the flip.
+bool isRotatedQuad(const SDL_Vertex* v, const int* i, SDL_FRect& dst, float& angle, int& flip) {
+  const SDL_Vertex &a = v[i[0]], &b = v[i[1]], &c = v[i[2]], &d = v[i[5]];
+  if (a.tex_coord.x != b.tex_coord.x || c.tex_coord.x != d.tex_coord.x) return false;
+  if (b.tex_coord.y != c.tex_coord.y || a.tex_coord.y != d.tex_coord.y) return false;
+  if (a.tex_coord.x == c.tex_coord.x || a.tex_coord.y == b.tex_coord.y) return false;
+  float abx = b.position.x - a.position.x, aby = b.position.y - a.position.y;
+  float adx = d.position.x - a.position.x, ady = d.position.y - a.position.y;
+  float ab = std::hypot(abx, aby), ad = std::hypot(adx, ady);
+  if (ab < 0.5f || ad < 0.5f) return false;
+  if (std::fabs(abx * adx + aby * ady) > 1e-3f * ab * ad) return false;  // sheared
+  // A parallelogram: c sits where b + (d - a) does.
+  if (std::fabs(b.position.x + adx - c.position.x) > 0.01f || std::fabs(b.position.y + ady - c.position.y) > 0.01f) return false;
+  // Directions of growing u and v on screen (y down).
+  float ux = a.tex_coord.x < c.tex_coord.x ? adx : -adx, uy = a.tex_coord.x < c.tex_coord.x ? ady : -ady;
+  float vx = b.tex_coord.y < a.tex_coord.y ? -abx : abx, vy = b.tex_coord.y < a.tex_coord.y ? -aby : aby;
+  angle = std::atan2(uy, ux) * 180.0f / 3.14159265358979f;
+  flip = ux * vy - uy * vx < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  float cx = (a.position.x + c.position.x) * 0.5f, cy = (a.position.y + c.position.y) * 0.5f;
+  dst = {cx - ad / 2, cy - ab / 2, ad, ab};
+  return true;
+}
+
+SDL_Rect sourceRect(const SDL_Vertex& a, const SDL_Vertex& c, int tw, int th) {
+  float u0 = std::min(a.tex_coord.x, c.tex_coord.x) * float(tw), u1 = std::max(a.tex_coord.x, c.tex_coord.x) * float(tw);
+  float v0 = std::min(a.tex_coord.y, c.tex_coord.y) * float(th), v1 = std::max(a.tex_coord.y, c.tex_coord.y) * float(th);
+  return {int(std::lround(u0)), int(std::lround(v0)), std::max(1, int(std::lround(u1 - u0))),
+          std::max(1, int(std::lround(v1 - v0)))};
 }
 
 }  // namespace
@@ -98,13 +141,20 @@ bool isAxisAlignedQuad(const SDL_Vertex* v, const int* i) {
 void DrawContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                 TextureLook look) {
   if (vertices.empty() || indices.empty()) return;
-  SDL_Texture* handle = nullptr;
+  DrawCommand base;
+  base.clipped = m_Clipped;
+  if (m_Clipped) base.clip = {m_Clip[0], m_Clip[1], m_Clip[2], m_Clip[3]};
+  int tw = 0, th = 0;
   if (texture) {
-    handle = look == TextureLook::Grey ? texture->greyHandle() : texture->handle();
-    if (!handle) return;
+    // Resolved now: the upload of pending CPU changes bumps the version the hash sees.
+    base.handle = look == TextureLook::Grey ? texture->greyHandle() : texture->handle();
+    if (!base.handle) return;
+    base.textureId = texture->id() * 2 + (look == TextureLook::Grey ? 1 : 0);
+    base.textureVersion = texture->contentVersion();
+    SDL_QueryTexture(base.handle, nullptr, nullptr, &tw, &th);
   }
   static thread_local std::vector<SDL_Vertex> converted;
-  static thread_local std::vector<int> pending;
+  static thread_local std::vector<SDL_Vertex> pending;  // unindexed triangles
   converted.resize(vertices.size());
   pending.clear();
   float h = float(m_Height);
@@ -114,62 +164,78 @@ void DrawContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
     converted[i].tex_coord = {v.uv.x, v.uv.y};
     converted[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
   }
-  int tw = 0, th = 0;
-  if (handle) SDL_QueryTexture(handle, nullptr, nullptr, &tw, &th);
   auto flush = [&] {
     if (pending.empty()) return;
+    DrawCommand g = base;
+    g.kind = DrawCommand::Kind::Geometry;
     bool big = false;
-    if (handle)
+    if (base.handle)
       for (size_t i = 0; i + 2 < pending.size() && !big; i += 3)
-        big = area(converted[size_t(pending[i])], converted[size_t(pending[i + 1])], converted[size_t(pending[i + 2])]) >
-              kMaxTexturedTriangleArea;
+        big = area(pending[i], pending[i + 1], pending[i + 2]) > kMaxTexturedTriangleArea;
     if (big) {
       static thread_local std::vector<SDL_Vertex> split;
       split.clear();
-      for (size_t i = 0; i + 2 < pending.size(); i += 3)
-        appendSplit(converted[size_t(pending[i])], converted[size_t(pending[i + 1])], converted[size_t(pending[i + 2])],
-                    split, 0);
-      SDL_RenderGeometry(m_Renderer, handle, split.data(), int(split.size()), nullptr, 0);
+      for (size_t i = 0; i + 2 < pending.size(); i += 3) appendSplit(pending[i], pending[i + 1], pending[i + 2], split, 0);
+      g.firstVertex = m_List.AddVertices(split);
+      g.vertexCount = uint32_t(split.size());
     } else {
-      SDL_RenderGeometry(m_Renderer, handle, converted.data(), int(converted.size()), pending.data(), int(pending.size()));
+      g.firstVertex = m_List.AddVertices(pending);
+      g.vertexCount = uint32_t(pending.size());
     }
-    ++m_DrawCalls;
+    m_List.Add(g);
     pending.clear();
   };
   size_t n = indices.size() - indices.size() % 3;
   for (size_t k = 0; k < n;) {
-    if (k + 6 <= n && isAxisAlignedQuad(converted.data(), &indices[k])) {
+    bool quad = k + 6 <= n && isQuadPattern(converted.data(), &indices[k]);
+    if (quad && isAxisAlignedQuad(converted.data(), &indices[k])) {
       flush();
       const SDL_Vertex &a = converted[indices[k]], &c = converted[indices[k + 2]];
       float x0 = std::min(a.position.x, c.position.x), x1 = std::max(a.position.x, c.position.x);
       float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
-      SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-      const SDL_Color& col = a.color;
-      if (!handle) {
-        SDL_SetRenderDrawColor(m_Renderer, col.r, col.g, col.b, col.a);
-        SDL_RenderFillRectF(m_Renderer, &dst);
+      DrawCommand q = base;
+      q.dst = {x0, y0, x1 - x0, y1 - y0};
+      // From the edges themselves: neighbours sharing an edge (the pieces of a 9-slice)
+      // round it to the same pixel, so they meet without a gap.
+      int px0 = int(std::lround(x0)), py0 = int(std::lround(y0));
+      q.pixels = {px0, py0, int(std::lround(x1)) - px0, int(std::lround(y1)) - py0};
+      q.color = a.color;
+      if (!base.handle) {
+        q.kind = DrawCommand::Kind::Fill;
       } else {
+        q.kind = DrawCommand::Kind::Copy;
         // Texture rows run top-down like screen rows; a UV range that runs against the
-        // position range is a mirrored picture.
-        bool flipX = (c.tex_coord.x < a.tex_coord.x) != (c.position.x < a.position.x);
-        bool flipY = (c.tex_coord.y < a.tex_coord.y) != (c.position.y < a.position.y);
-        float u0 = std::min(a.tex_coord.x, c.tex_coord.x) * float(tw), u1 = std::max(a.tex_coord.x, c.tex_coord.x) * float(tw);
-        float v0 = std::min(a.tex_coord.y, c.tex_coord.y) * float(th), v1 = std::max(a.tex_coord.y, c.tex_coord.y) * float(th);
-        SDL_Rect src{int(std::lround(u0)), int(std::lround(v0)), std::max(1, int(std::lround(u1 - u0))),
-                     std::max(1, int(std::lround(v1 - v0)))};
-        SDL_SetTextureColorMod(handle, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(handle, col.a);
-        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        if (flip) SDL_RenderCopyExF(m_Renderer, handle, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-        else SDL_RenderCopyF(m_Renderer, handle, &src, &dst);
-        SDL_SetTextureColorMod(handle, 255, 255, 255);
-        SDL_SetTextureAlphaMod(handle, 255);
+        // position range is a mirrored picture. An empty range (the middle of a 9-slice
+        // whose borders fill its sprite) runs no way at all.
+        bool flipX = a.tex_coord.x != c.tex_coord.x && (c.tex_coord.x < a.tex_coord.x) != (c.position.x < a.position.x);
+        bool flipY = a.tex_coord.y != c.tex_coord.y && (c.tex_coord.y < a.tex_coord.y) != (c.position.y < a.position.y);
+        q.src = sourceRect(a, c, tw, th);
+        q.flip = uint8_t((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
       }
-      ++m_DrawCalls;
+      m_List.Add(q);
       k += 6;
       continue;
     }
-    pending.insert(pending.end(), &indices[k], &indices[k] + 3);
+    SDL_FRect dst;
+    float angle = 0;
+    int flip = 0;
+    // Only a mesh that is one quad: a turned copy smooths its own edges, so the pieces of a
+    // turned 9-slice would part at their seams. Those stay triangles.
+    if (quad && n == 6 && base.handle && isRotatedQuad(converted.data(), &indices[k], dst, angle, flip)) {
+      flush();
+      const SDL_Vertex &a = converted[indices[k]], &c = converted[indices[k + 2]];
+      DrawCommand q = base;
+      q.kind = DrawCommand::Kind::RotatedCopy;
+      q.dst = dst;
+      q.angle = angle;
+      q.flip = uint8_t(flip);
+      q.color = a.color;
+      q.src = sourceRect(a, c, tw, th);
+      m_List.Add(q);
+      k += 6;
+      continue;
+    }
+    for (int j = 0; j < 3; ++j) pending.push_back(converted[size_t(indices[k + size_t(j)])]);
     k += 3;
   }
   flush();

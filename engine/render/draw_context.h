@@ -1,7 +1,9 @@
 // What drawing code gets each frame: triangles in screen pixels (origin bottom-left, like
 // touches), an optional clip rectangle, and the layer list that orders whole passes.
-// The UI is one layer; world-space drawing (cameras, sprite and line renderers, render
-// targets) will be further layers below it.
+// The UI is one layer; world-space drawing (cameras, sprite and line renderers) is below
+// it. Nothing is drawn here: the context records the frame into a DrawList, turning quads
+// into copies and fills (rotated ones into rotated copies) and the rest into triangle
+// lists, and the display replays the list where the screen changed.
 //
 //   engine::render::AddDrawLayer(engine::render::kUiLayer, "ui", [](engine::render::DrawContext& dc) { ... });
 #pragma once
@@ -11,8 +13,6 @@
 #include <functional>
 #include <span>
 #include <string>
-
-struct SDL_Renderer;
 
 namespace engine {
 class Texture;
@@ -28,9 +28,12 @@ struct Vertex {
 
 enum class TextureLook { Normal, Grey };
 
+class DrawList;
+
 class DrawContext {
  public:
-  DrawContext(SDL_Renderer* renderer, int width, int height) : m_Renderer(renderer), m_Width(width), m_Height(height) {}
+  // Records into `list`, which is reset to the size given.
+  DrawContext(DrawList& list, int width, int height);
 
   int width() const { return m_Width; }
   int height() const { return m_Height; }
@@ -45,13 +48,14 @@ class DrawContext {
                      TextureLook look = TextureLook::Normal);
   void FillRect(const Rect& rect, Color color);
 
-  long long drawCalls() const { return m_DrawCalls; }
+  // Commands recorded so far (what a full redraw costs in renderer calls).
+  long long drawCalls() const;
 
  private:
-  SDL_Renderer* m_Renderer;
+  DrawList& m_List;
   int m_Width, m_Height;
-  long long m_DrawCalls = 0;
   bool m_Clipped = false;
+  int m_Clip[4] = {0, 0, 0, 0};  // x, y, w, h in SDL's top-left pixels
 };
 
 // Layers draw in ascending order; equal orders in the order they were added.

@@ -1,5 +1,5 @@
-// Font faces: one measuring font per style at a reference size (advances scale linearly),
-// and a small cache of raster fonts per pixel size.
+// Font faces: one font object per style, measured at a reference size (advances scale
+// linearly) and set to each raster size as it is drawn.
 #include "engine/render/font.h"
 
 #include "engine/core/log.h"
@@ -7,20 +7,18 @@
 
 #include <SDL_ttf.h>
 
-#include <list>
-#include <map>
 #include <unordered_map>
 
 namespace engine::fonts {
 namespace {
 
 constexpr int kReferenceSize = 128;
-constexpr size_t kMaxRasterFonts = 24;
 
 struct Face {
   std::filesystem::path file;
   int index = 2;
-  TTF_Font* reference = nullptr;
+  TTF_Font* font = nullptr;
+  int size = 0;  // what `font` is set to
   bool failed = false;
   std::unordered_map<char32_t, float> advances;  // in em
 };
@@ -32,8 +30,6 @@ struct State {
     faces[1].file = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
   }
   ~State();
-  // Most recently used first.
-  std::list<std::pair<std::pair<int, int>, TTF_Font*>> raster;
 };
 
 void CloseFonts(State& s);
@@ -69,6 +65,23 @@ TTF_Font* Open(Face& face, int size) {
 
 Face& FaceOf(FontStyle style) { return state().faces[style == FontStyle::Bold ? 1 : 0]; }
 
+// The face's font at `size` pixels, opened on first use.
+TTF_Font* Sized(Face& face, int size) {
+  if (!face.font) {
+    face.font = Open(face, size);
+    face.size = size;
+    return face.font;
+  }
+  if (face.size != size) {
+    if (TTF_SetFontSize(face.font, size) != 0) {
+      log::Error("Font {} cannot be set to {} px: {}", face.file.string(), size, TTF_GetError());
+      return nullptr;
+    }
+    face.size = size;
+  }
+  return face.font;
+}
+
 }  // namespace
 
 void SetFontFile(FontStyle style, const std::filesystem::path& file, int faceIndex) {
@@ -82,8 +95,8 @@ void SetFontFile(FontStyle style, const std::filesystem::path& file, int faceInd
 
 bool IsAvailable(FontStyle style) {
   Face& f = FaceOf(style);
-  if (!f.reference && !f.failed) f.reference = Open(f, kReferenceSize);
-  return f.reference != nullptr;
+  if (!f.font && !f.failed) Sized(f, kReferenceSize);
+  return f.font != nullptr;
 }
 
 float Advance(FontStyle style, char32_t ch, float size) {
@@ -91,9 +104,10 @@ float Advance(FontStyle style, char32_t ch, float size) {
   auto it = f.advances.find(ch);
   if (it != f.advances.end()) return it->second * size;
   float em = 0;
-  if (IsAvailable(style)) {
+  TTF_Font* reference = f.failed ? nullptr : Sized(f, kReferenceSize);
+  if (reference) {
     int minx, maxx, miny, maxy, advance = 0;
-    if (ch <= 0x10FFFF && TTF_GlyphMetrics32(f.reference, Uint32(ch), &minx, &maxx, &miny, &maxy, &advance) == 0)
+    if (ch <= 0x10FFFF && TTF_GlyphMetrics32(reference, Uint32(ch), &minx, &maxx, &miny, &maxy, &advance) == 0)
       em = float(advance) / kReferenceSize;
   }
   f.advances.emplace(ch, em);
@@ -107,33 +121,25 @@ float MeasureWidth(FontStyle style, std::string_view utf8, float size) {
 }
 
 TTF_Font* RasterFont(FontStyle style, int pixelSize) {
-  if (pixelSize < 1) pixelSize = 1;
-  auto& cache = state().raster;
-  std::pair<int, int> key{int(style), pixelSize};
-  for (auto it = cache.begin(); it != cache.end(); ++it)
-    if (it->first == key) {
-      cache.splice(cache.begin(), cache, it);
-      return it->second;
-    }
-  TTF_Font* f = Open(FaceOf(style), pixelSize);
-  if (!f) return nullptr;
-  cache.emplace_front(key, f);
-  if (cache.size() > kMaxRasterFonts) {
-    TTF_CloseFont(cache.back().second);
-    cache.pop_back();
-  }
-  return f;
+  Face& f = FaceOf(style);
+  if (f.failed) return nullptr;
+  return Sized(f, pixelSize < 1 ? 1 : pixelSize);
+}
+
+int openFaces() {
+  int n = 0;
+  for (auto& face : state().faces) n += face.font ? 1 : 0;
+  return n;
 }
 
 void CloseAll() { CloseFonts(state()); }
 
 namespace {
 void CloseFonts(State& s) {
-  for (auto& [key, f] : s.raster) TTF_CloseFont(f);
-  s.raster.clear();
   for (auto& face : s.faces) {
-    if (face.reference) TTF_CloseFont(face.reference);
-    face.reference = nullptr;
+    if (face.font) TTF_CloseFont(face.font);
+    face.font = nullptr;
+    face.size = 0;
   }
 }
 }  // namespace

@@ -58,7 +58,11 @@ Brush Brush::Circle(float radius, float softness) {
 Brush Brush::FromSprite(const Sprite& sprite, int size) {
   Brush b;
   const Texture* tex = sprite.texture().get();
-  if (!tex || !tex->pixelData() || size <= 0) {
+  // Sheets live on the renderer only: their pixels come from the file for the moment.
+  std::vector<uint8_t> decoded = tex && !tex->pixelData() ? tex->ReadPixels() : std::vector<uint8_t>();
+  const uint8_t* pixels = tex && tex->pixelData() ? tex->pixelData() : decoded.empty() ? nullptr : decoded.data();
+  int pitch = tex && tex->pixelData() ? tex->pitch() : tex ? tex->width() * 4 : 0;
+  if (!pixels || size <= 0) {
     log::Error("Brush from sprite '{}': its texture keeps no pixels", sprite.name());
     return b;
   }
@@ -68,7 +72,7 @@ Brush Brush::FromSprite(const Sprite& sprite, int size) {
   uint8_t px[4];
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      Sample(tex->pixelData(), tex->pitch(), tex->width(), tex->height(), r.x + (float(x) + 0.5f) * r.width / float(size),
+      Sample(pixels, pitch, tex->width(), tex->height(), r.x + (float(x) + 0.5f) * r.width / float(size),
              r.y + (float(y) + 0.5f) * r.height / float(size), px);
       b.coverage[size_t(y) * size + x] = px[3];
     }
@@ -90,7 +94,10 @@ std::unique_ptr<PaintTexture> PaintTexture::Create(int width, int height, Color 
 
 std::unique_ptr<PaintTexture> PaintTexture::FromSprite(const Sprite& sprite, int width, int height, std::string name) {
   const Texture* source = sprite.texture().get();
-  if (!source || !source->pixelData()) {
+  std::vector<uint8_t> decoded = source && !source->pixelData() ? source->ReadPixels() : std::vector<uint8_t>();
+  const uint8_t* pixels = source && source->pixelData() ? source->pixelData() : decoded.empty() ? nullptr : decoded.data();
+  int pitch = source && source->pixelData() ? source->pitch() : source ? source->width() * 4 : 0;
+  if (!pixels) {
     log::Error("Paint texture '{}': the picture of sprite '{}' keeps no pixels", name, sprite.name());
     return nullptr;
   }
@@ -103,7 +110,7 @@ std::unique_ptr<PaintTexture> PaintTexture::FromSprite(const Sprite& sprite, int
   float sx = r.width / float(width), sy = r.height / float(height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      Sample(source->pixelData(), source->pitch(), source->width(), source->height(), r.x + (float(x) + 0.5f) * sx,
+      Sample(pixels, pitch, source->width(), source->height(), r.x + (float(x) + 0.5f) * sx,
              r.y + (float(y) + 0.5f) * sy, &rgba[(size_t(y) * width + x) * 4]);
   auto texture = MakeTexture(width, height, rgba, std::move(name));
   if (!texture) return nullptr;
@@ -133,8 +140,12 @@ void PaintTexture::Fill(Color color) {
 
 bool PaintTexture::DrawSprite(const Sprite& sprite, Rect dest) {
   const Texture* source = sprite.texture().get();
-  if (!source || !source->pixelData()) {
-    log::Error("Paint texture '{}': the picture of sprite '{}' keeps no pixels", m_Texture->name(), sprite.name());
+  // A sheet keeps no pixels: they are read from its file for this once.
+  std::vector<uint8_t> decoded = source && !source->pixelData() ? source->ReadPixels() : std::vector<uint8_t>();
+  const uint8_t* pixels = source && source->pixelData() ? source->pixelData() : decoded.empty() ? nullptr : decoded.data();
+  int pitch = source && source->pixelData() ? source->pitch() : source ? source->width() * 4 : 0;
+  if (!pixels) {
+    log::Error("Paint texture '{}': the picture of sprite '{}' has no pixels to read", m_Texture->name(), sprite.name());
     return false;
   }
   if (dest.width <= 0 || dest.height <= 0) return true;
@@ -151,7 +162,7 @@ bool PaintTexture::DrawSprite(const Sprite& sprite, Rect dest) {
       uint8_t* out = px + (size_t(y) * width() + x) * 4;
       // Pixel centres just outside the picture (its edge) keep what they had.
       if (u < 0 || v < 0 || u > r.width || v > r.height) continue;
-      Sample(source->pixelData(), source->pitch(), source->width(), source->height(), r.x + u, r.y + v, out);
+      Sample(pixels, pitch, source->width(), source->height(), r.x + u, r.y + v, out);
     }
   }
   Touched({x0, y0, x1 - x0, y1 - y0});

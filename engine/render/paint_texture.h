@@ -29,7 +29,8 @@ struct Brush {
   std::vector<uint8_t> coverage;
   // A disc with an anti-aliased edge `softness` pixels wide.
   static Brush Circle(float radius, float softness = 1.5f);
-  // The alpha of a picture (its kept pixels) scaled to `size`; empty when it has none.
+  // The alpha of a picture (its kept pixels, or its file's) scaled to `size`; empty when
+  // it has neither.
   static Brush FromSprite(const Sprite& sprite, int size);
 };
 
@@ -40,7 +41,8 @@ class PaintTexture {
   // A picture of one colour. Null with an error line for a size of 0 or less.
   static std::unique_ptr<PaintTexture> Create(int width, int height, Color fill, std::string name);
   // The sprite's part of its texture scaled (bilinear) to `width` × `height`. The texture
-  // must keep its pixels (sprite sheets do); null with an error line otherwise.
+  // must keep its pixels or come from a file (sprite sheets do); null with an error line
+  // otherwise.
   static std::unique_ptr<PaintTexture> FromSprite(const Sprite& sprite, int width, int height, std::string name);
 
   int width() const { return m_Texture->width(); }

@@ -22,8 +22,9 @@ std::vector<std::shared_ptr<Sprite>> SpriteSheet::Parse(std::string_view text, c
   }
   auto texturePath = assets::Resolve(folder, doc["texture"].get<std::string>());
   if (!texturePath) return out;  // Resolve logged the refusal
-  // Sheets keep their pixels: greyed buttons are drawn from them.
-  auto texture = Texture::FromFile(*texturePath, KeepPixels::Yes);
+  // Decoded when first drawn (a sheet that is never shown costs its size only), and kept on
+  // the renderer alone: the greyed copy and pixel reads decode the file again.
+  auto texture = Texture::FromFileDeferred(*texturePath);
   if (!texture) {
     log::Error("Sprite sheet {}: its texture {} could not be loaded", where, texturePath->string());
     return out;

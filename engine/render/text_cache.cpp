@@ -15,17 +15,24 @@ namespace engine {
 namespace {
 
 constexpr size_t kSoftLimit = 768;
+// Rasters nobody shows are kept within this many bytes too (a screenshot-sized canvas
+// makes big ones): enough for the screens around the current one.
+constexpr size_t kIdleBytes = size_t(12) << 20;
 
 struct Entry {
   std::shared_ptr<const RasterText> value;
   unsigned long long lastUse = 0;
+  size_t bytes = 0;
 };
 
 struct CacheState {
   std::unordered_map<std::string, Entry> entries;
   unsigned long long clock = 0;
   long long rasterizations = 0;
+  size_t bytes = 0;
 };
+
+size_t BytesOf(const RasterText& r) { return r.texture ? r.texture->byteSize() : 0; }
 
 CacheState& cache() {
   static CacheState s;
@@ -67,12 +74,10 @@ std::shared_ptr<RasterText> Rasterize(const TextRasterRequest& r) {
     if (dst) {
       // White everywhere; coverage lives in alpha only, so tinting is exact.
       auto* base = static_cast<uint8_t*>(dst->pixels);
+      const uint32_t clearWhite = SDL_MapRGBA(dst->format, 255, 255, 255, 0);
       for (int y = 0; y < height; ++y) {
-        uint8_t* row = base + size_t(y) * dst->pitch;
-        for (int x = 0; x < width; ++x) {
-          row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
-          row[x * 4 + 3] = 0;
-        }
+        auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * dst->pitch);
+        std::fill(row, row + width, clearWhite);
       }
       for (size_t i = 0; i < rendered.size(); ++i) {
         SDL_Surface* src = rendered[i];
@@ -80,17 +85,23 @@ std::shared_ptr<RasterText> Rasterize(const TextRasterRequest& r) {
         int x0 = r.align == HorizontalAlign::Left ? 0 : r.align == HorizontalAlign::Center ? (width - src->w) / 2 : width - src->w;
         int y0 = int(std::lround(pad + r.lineHeight * float(i) + (r.lineHeight - fontHeight) / 2));
         SDL_LockSurface(src);
+        // SDL_ttf's blended text is ARGB8888 with the coverage in alpha: read it directly.
+        const bool argb = src->format->format == SDL_PIXELFORMAT_ARGB8888;
+        int sx0 = std::max(0, -x0), sx1 = std::min(src->w, width - x0);
         for (int sy = 0; sy < src->h; ++sy) {
           int dy = y0 + sy;
           if (dy < 0 || dy >= height) continue;
           const auto* srow = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + size_t(sy) * src->pitch);
           uint8_t* drow = base + size_t(dy) * dst->pitch;
-          for (int sx = 0; sx < src->w; ++sx) {
-            int dx = x0 + sx;
-            if (dx < 0 || dx >= width) continue;
-            Uint8 cr, cg, cb, ca;
-            SDL_GetRGBA(srow[sx], src->format, &cr, &cg, &cb, &ca);
-            uint8_t& a = drow[dx * 4 + 3];
+          for (int sx = sx0; sx < sx1; ++sx) {
+            Uint8 ca;
+            if (argb) {
+              ca = Uint8(srow[sx] >> 24);
+            } else {
+              Uint8 cr, cg, cb;
+              SDL_GetRGBA(srow[sx], src->format, &cr, &cg, &cb, &ca);
+            }
+            uint8_t& a = drow[(x0 + sx) * 4 + 3];
             a = std::max(a, ca);
           }
         }
@@ -115,9 +126,11 @@ std::shared_ptr<const RasterText> TextCache::Get(const TextRasterRequest& reques
     it->second.lastUse = c.clock;
     return it->second.value;
   }
-  if (c.entries.size() >= kSoftLimit) Trim(TrimMode::Idle);
+  if (c.entries.size() >= kSoftLimit || c.bytes > 2 * kIdleBytes) Trim(TrimMode::Idle);
   std::shared_ptr<const RasterText> value = Rasterize(request);
-  c.entries.emplace(std::move(key), Entry{value, c.clock});
+  size_t bytes = BytesOf(*value);
+  c.bytes += bytes;
+  c.entries.emplace(std::move(key), Entry{value, c.clock, bytes});
   return value;
 }
 
@@ -128,16 +141,28 @@ void TextCache::Trim(TrimMode mode) {
   auto& c = cache();
   if (mode == TrimMode::Everything) {
     c.entries.clear();
+    c.bytes = 0;
     return;
   }
-  // Keep what is in use; of the rest keep the most recent half of the limit.
+  // Keep what is in use; of the rest the most recent, within half the count limit and
+  // the idle byte budget.
   std::vector<std::pair<unsigned long long, std::string>> idle;
+  size_t idleBytes = 0;
   for (auto& [k, e] : c.entries)
-    if (e.value.use_count() == 1) idle.emplace_back(e.lastUse, k);
+    if (e.value.use_count() == 1) {
+      idle.emplace_back(e.lastUse, k);
+      idleBytes += e.bytes;
+    }
   std::sort(idle.begin(), idle.end());
   size_t drop = idle.size() > kSoftLimit / 2 ? idle.size() - kSoftLimit / 2 : 0;
   if (c.entries.size() >= kSoftLimit && drop == 0) drop = idle.size();
-  for (size_t i = 0; i < drop; ++i) c.entries.erase(idle[i].second);
+  for (size_t i = 0; i < idle.size(); ++i) {
+    auto it = c.entries.find(idle[i].second);
+    if (i >= drop && idleBytes <= kIdleBytes) break;
+    idleBytes -= it->second.bytes;
+    c.bytes -= it->second.bytes;
+    c.entries.erase(it);
+  }
 }
 
 }  // namespace engine

@@ -9,12 +9,15 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <span>
 
 namespace engine {
 namespace {
 
 SDL_Renderer* g_Renderer = nullptr;
 unsigned g_Generation = 1;
+uint64_t g_NextId = 1;
+bool g_DecodeAhead = false;
 
 bool EnsureImageInit() {
   static bool done = false;
@@ -36,6 +39,8 @@ void SetCurrentRenderer(SDL_Renderer* renderer) {
   ++g_Generation;
 }
 }  // namespace render
+
+Texture::Texture() : m_Id(g_NextId++) {}
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name, KeepPixels keep) {
   if (!surface) return nullptr;
@@ -83,7 +88,94 @@ std::shared_ptr<Texture> Texture::FromBytes(std::span<const uint8_t> bytes, std:
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, KeepPixels keep) {
   auto bytes = assets::ReadBytes(file);
   if (!bytes) return nullptr;  // ReadBytes logged the file
-  return FromBytes(*bytes, file.stem().string(), keep, file.string());
+  auto texture = FromBytes(*bytes, file.stem().string(), keep, file.string());
+  if (texture) texture->m_SourceFile = file;
+  return texture;
+}
+
+namespace {
+
+// Decodes a picture file as RGBA32 of the expected size; thread-safe (workers call it).
+SDL_Surface* DecodeFile(const std::filesystem::path& file, int width, int height) {
+  auto bytes = assets::ReadBytes(file);
+  if (!bytes || bytes->empty()) return nullptr;  // ReadBytes logged it
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+  SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  // Formats are shared objects SDL guards with its own lock: compared as pointers, so a
+  // worker never reads one another thread made.
+  SDL_PixelFormat* rgba32 = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+  if (surface && surface->format != rgba32) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    surface = rgba;
+  }
+  SDL_FreeFormat(rgba32);
+  if (!surface || surface->w != width || surface->h != height) {
+    log::Error("Picture '{}' cannot be decoded ({}x{} expected): {}", file.string(), width, height,
+               surface ? "its size changed" : IMG_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return surface;
+}
+
+}  // namespace
+
+SDL_Surface* Texture::DecodeSource() const {
+  if (m_SourceFile.empty()) return nullptr;
+  EnsureImageInit();
+  return DecodeFile(m_SourceFile, m_Width, m_Height);
+}
+
+SDL_Surface* Texture::TakeDeferred() {
+  if (!m_Deferred) return nullptr;
+  m_Deferred = false;
+  if (m_DecodeAhead.valid()) return m_DecodeAhead.get();  // waits for the worker if still busy
+  return DecodeSource();
+}
+
+void Texture::SetDecodeAhead(bool on) { g_DecodeAhead = on; }
+
+std::shared_ptr<Texture> Texture::FromFileDeferred(const std::filesystem::path& file) {
+  auto bytes = assets::ReadBytes(file);
+  if (!bytes) return nullptr;  // ReadBytes logged the file
+  // Refused from the header alone, and sized from it: decoding waits for the first use.
+  if (std::string refusal = PictureRefusal(*bytes); !refusal.empty()) {
+    log::Error("Picture '{}' is refused: {}", file.string(), refusal);
+    return nullptr;
+  }
+  std::optional<PictureSize> size = ReadPictureSize(*bytes);
+  if (!size || size->width <= 0 || size->height <= 0) {
+    log::Error("Picture '{}' cannot be decoded: its header tells no size", file.string());
+    return nullptr;
+  }
+  int width = size->width, height = size->height;
+  std::shared_ptr<Texture> t(new Texture());
+  t->m_Width = width;
+  t->m_Height = height;
+  t->m_Keep = KeepPixels::No;
+  t->m_Name = file.stem().string();
+  t->m_SourceFile = file;
+  t->m_Deferred = true;
+  if (g_DecodeAhead) {
+    EnsureImageInit();  // on this thread, before any worker decodes
+    t->m_DecodeAhead = std::async(std::launch::async, [file, width, height] { return DecodeFile(file, width, height); });
+  }
+  return t;
+}
+
+std::vector<uint8_t> Texture::ReadPixels() const {
+  if (hasPixels()) return GetPixels();
+  if (m_Deferred && m_DecodeAhead.valid()) m_DecodeAhead.wait();  // the file is read once at a time
+  std::vector<uint8_t> out;
+  SDL_Surface* decoded = DecodeSource();
+  if (!decoded) return out;
+  out.resize(byteSize());
+  for (int y = 0; y < m_Height; ++y)
+    std::memcpy(out.data() + size_t(y) * m_Width * 4, static_cast<const uint8_t*>(decoded->pixels) + size_t(y) * decoded->pitch,
+                size_t(m_Width) * 4);
+  SDL_FreeSurface(decoded);
+  return out;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const uint8_t> rgba, std::string name,
@@ -105,6 +197,8 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
 
 Texture::~Texture() {
   Release();
+  if (m_DecodeAhead.valid())
+    if (SDL_Surface* ahead = m_DecodeAhead.get()) SDL_FreeSurface(ahead);
   if (m_Surface) SDL_FreeSurface(m_Surface);
 }
 
@@ -141,9 +235,15 @@ SDL_Texture* Texture::handle() {
   }
   if (m_Generation != g_Generation) m_Handle = m_Grey = nullptr;
   if (!m_Surface) {
-    if (!m_WarnedLost) log::Warning("Texture '{}' was made for an earlier display and has no pixels to upload again", m_Name);
-    m_WarnedLost = true;
-    return nullptr;
+    if (m_WarnedLost) return nullptr;  // tried before: a bad file is not decoded (and logged) every frame
+    bool deferred = m_Deferred;
+    m_Surface = deferred ? TakeDeferred() : DecodeSource();  // first use, or a new renderer
+    if (!m_Surface) {
+      if (!deferred && m_SourceFile.empty())
+        log::Warning("Texture '{}' was made for an earlier display and has no pixels to upload again", m_Name);
+      m_WarnedLost = true;
+      return nullptr;
+    }
   }
   m_Handle = SDL_CreateTextureFromSurface(g_Renderer, m_Surface);
   m_Generation = g_Generation;
@@ -165,9 +265,11 @@ SDL_Texture* Texture::greyHandle() {
   SDL_Texture* normal = handle();
   if (!normal) return nullptr;
   if (m_Grey) return m_Grey;
-  if (!m_Surface) return normal;  // no pixels kept: drawn in colour
-  SDL_Surface* grey = SDL_DuplicateSurface(m_Surface);
-  if (!grey) return normal;
+  if (m_GreyFailed) return normal;
+  // The greyed copy is made from the kept pixels, or from the file once on first use.
+  SDL_Surface* grey = m_Surface ? SDL_DuplicateSurface(m_Surface) : DecodeSource();
+  m_GreyFailed = !grey;
+  if (!grey) return normal;  // no pixels to make it from: drawn in colour
   for (int y = 0; y < grey->h; ++y) {
     uint8_t* row = static_cast<uint8_t*>(grey->pixels) + size_t(y) * grey->pitch;
     for (int x = 0; x < grey->w; ++x) {

@@ -1,7 +1,9 @@
 // A picture ready to draw: decoded from PNG/JPEG bytes or made from pixels, uploaded to
-// the display's renderer. The CPU copy of the pixels is kept only when asked for (greyed
-// drawing, pixel reads and CPU updates need it). Pixels changed from the CPU reach the
-// renderer the next time the texture is drawn, and only their dirty rectangle is uploaded.
+// the display's renderer. The CPU copy of the pixels is kept only when asked for (pixel
+// reads and CPU updates need it). A texture decoded from a file decodes it again when it
+// needs its pixels later (a new renderer, the greyed copy, ReadPixels), so sprite sheets
+// and pictures live on the renderer only. Pixels changed from the CPU reach the renderer
+// the next time the texture is drawn, and only their dirty rectangle is uploaded.
 //
 //   auto tex = engine::Texture::FromFile(path);              // null + error line when bad
 //   auto tex = engine::Texture::FromPixels(w, h, rgba, "mask", engine::KeepPixels::Yes);
@@ -12,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -42,6 +45,13 @@ class Texture {
                                             KeepPixels keep = KeepPixels::No, std::string_view source = {});
   // Reads and decodes a file; the texture is named after the file without extension.
   static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file, KeepPixels keep = KeepPixels::No);
+  // Reads only the picture's size now (PNG or JPEG) and decodes its pixels when they are
+  // first needed: drawn, read or greyed. Runs that never draw it never decode it. With
+  // decoding ahead on (a window), a worker thread starts on it at once, so the frame that
+  // first shows it rarely waits. Null with an error line when the file is missing or
+  // tells no size; a file that fails to decode later is logged then and draws nothing.
+  static std::shared_ptr<Texture> FromFileDeferred(const std::filesystem::path& file);
+  static void SetDecodeAhead(bool on);
   // RGBA bytes, 4 per pixel, top row first.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const uint8_t> rgba, std::string name,
                                              KeepPixels keep = KeepPixels::No);
@@ -61,6 +71,21 @@ class Texture {
   Color GetPixel(int x, int y) const;
   // RGBA bytes (top row first) when kept, else empty.
   std::vector<uint8_t> GetPixels() const;
+  // RGBA bytes (top row first, packed): the kept copy, or else the source file decoded
+  // again; empty when there is neither (or the file has gone bad since).
+  std::vector<uint8_t> ReadPixels() const;
+  // The file the texture was decoded from; empty when it was made from bytes or pixels.
+  const std::filesystem::path& sourceFile() const { return m_SourceFile; }
+  // Decoded size in bytes (4 per pixel), what the picture costs wherever it lives.
+  size_t byteSize() const { return size_t(m_Width) * size_t(m_Height) * 4; }
+
+  // Whether the pixels have been decoded (a deferred texture: not before its first use).
+  bool decoded() const { return !m_Deferred; }
+
+  // Never reused within a run, so drawing code can tell textures apart across frames.
+  uint64_t id() const { return m_Id; }
+  // Grows whenever what the renderer shows of the texture changes (CPU updates uploaded).
+  uint32_t contentVersion() const { return m_ContentVersion; }
 
   // ---- CPU updates ----
   // Copies RGBA rows (top row first, `sourcePitch` bytes apart; 0 = packed) into `rect`,
@@ -83,22 +108,33 @@ class Texture {
   // ---- renderer side ----
   // The texture on the current renderer (uploaded on first use); null when it cannot be.
   SDL_Texture* handle();
-  // A greyscale version, made once from the CPU copy; falls back to `handle()` without one.
+  // A greyscale version, made once from the CPU copy or the source file; falls back to
+  // `handle()` without either.
   SDL_Texture* greyHandle();
 
  private:
-  Texture() = default;
+  Texture();
   void Release();
   void UploadDirty();
+  // The source file decoded again as RGBA32 (null with an error line when it cannot be).
+  SDL_Surface* DecodeSource() const;
+  // The decoded pixels of a deferred texture: from the worker when it ran ahead.
+  SDL_Surface* TakeDeferred();
   SDL_Surface* m_Surface = nullptr;  // RGBA32, kept until uploaded (or for good when asked)
   SDL_Texture* m_Handle = nullptr;
   SDL_Texture* m_Grey = nullptr;
   unsigned m_Generation = 0;  // renderer generation the handles belong to
   int m_Width = 0, m_Height = 0;
   KeepPixels m_Keep = KeepPixels::No;
-  bool m_WarnedLost = false;
+  bool m_WarnedLost = false;  // its pixels could not be had again: not tried again
+  bool m_GreyFailed = false;
   PixelRect m_Dirty;
   long long m_UpdatedPixelsUploaded = 0;
+  uint64_t m_Id = 0;
+  uint32_t m_ContentVersion = 0;
+  std::filesystem::path m_SourceFile;
+  bool m_Deferred = false;                // pixels not decoded yet
+  std::future<SDL_Surface*> m_DecodeAhead;  // a worker decoding them
   std::string m_Name;
 };
 

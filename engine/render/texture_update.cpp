@@ -86,6 +86,7 @@ bool Texture::UpdatePixels(const PixelRect& rect, std::span<const uint8_t> rgba,
     return false;
   }
   m_UpdatedPixelsUploaded += (long long)rect.width * rect.height;
+  ++m_ContentVersion;
   return true;
 }
 
@@ -99,6 +100,7 @@ void Texture::UploadDirty() {
     return;
   }
   m_UpdatedPixelsUploaded += (long long)rect.width * rect.height;
+  ++m_ContentVersion;
   // The greyed copy is made again from the new pixels when next asked for.
   if (m_Grey) SDL_DestroyTexture(m_Grey);
   m_Grey = nullptr;

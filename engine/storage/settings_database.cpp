@@ -5,10 +5,12 @@
 #include "engine/core/log.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace engine {
@@ -19,6 +21,7 @@ namespace fs = std::filesystem;
 // A second instance of the game may hold the write lock for a moment; waiting longer
 // would freeze the frame that called the setter.
 constexpr int kBusyTimeoutMs = 250;
+
 
 // The type column keeps what the setter was (a float 2.0 stays a float). The value column
 // has no declared type, so SQLite stores each value exactly as bound.
@@ -154,7 +157,18 @@ std::string FileUri(const fs::path& file) {
 
 }  // namespace
 
-SettingsDatabase::SettingsDatabase(SqliteConnection db) : m_Db(std::move(db)) {}
+SettingsDatabase::SettingsDatabase(SqliteConnection db) : m_Db(std::move(db)) {
+  sqlite3_busy_handler(m_Db.get(), &SettingsDatabase::OnBusy, this);
+}
+
+int SettingsDatabase::OnBusy(void* raw, int attempts) {
+  auto* self = static_cast<SettingsDatabase*>(raw);
+  // The store's own checkpoint: give up at once, the store saves the value right after.
+  if (self->m_Restarting && self->m_Restarting->load(std::memory_order_relaxed)) return 0;
+  if (attempts >= kBusyTimeoutMs) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return 1;
+}
 SettingsDatabase::~SettingsDatabase() = default;
 
 SettingsDatabase::Opened SettingsDatabase::Open(const fs::path& file) {
@@ -177,7 +191,7 @@ SettingsDatabase::Opened SettingsDatabase::Open(const fs::path& file) {
     return out;
   }
   sqlite3_extended_result_codes(db.get(), 1);
-  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);  // until the database object sets its own handler
 
   auto failed = [&](int code, const char* step) {
     out.problem = ProblemOf(code);
@@ -221,7 +235,7 @@ SettingsDatabase::Opened SettingsDatabase::Open(const fs::path& file) {
   }
   // Checkpoints run on a thread of their own (see WalCheckpointer), never inside a setter.
   rc = sqlite3_exec(db.get(),
-                    "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=1048576",
+                    "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0; PRAGMA journal_size_limit=4194304",
                     nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
@@ -308,7 +322,11 @@ Result<SettingMap> SettingsDatabase::ReadWithoutWriting(const fs::path& file) {
 Result<void> SettingsDatabase::StepOnce(sqlite3_stmt* statement) {
   Result<void> result;
   int rc = sqlite3_step(statement);
-  if (rc != SQLITE_DONE) result = Fail(ErrorText(m_Db.get(), rc));
+  m_LastBusy = false;
+  if (rc != SQLITE_DONE) {
+    m_LastBusy = (rc & 0xff) == SQLITE_BUSY;
+    result = Fail(ErrorText(m_Db.get(), rc));
+  }
   sqlite3_reset(statement);
   // Bindings point at the caller's text (SQLITE_STATIC); drop them before it goes.
   sqlite3_clear_bindings(statement);
@@ -346,20 +364,17 @@ Result<void> SettingsDatabase::Delete(std::string_view key) {
 
 Result<void> SettingsDatabase::DeleteAll() { return StepOnce(m_DeleteAll.get()); }
 
-Result<void> SettingsDatabase::Begin() {
-  int rc = sqlite3_exec(m_Db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+Result<void> SettingsDatabase::Exec(const char* sql) {
+  int rc = sqlite3_exec(m_Db.get(), sql, nullptr, nullptr, nullptr);
+  m_LastBusy = rc != SQLITE_OK && (rc & 0xff) == SQLITE_BUSY;
   if (rc != SQLITE_OK) return Fail(ErrorText(m_Db.get(), rc));
   return {};
 }
 
-Result<void> SettingsDatabase::Commit() {
-  int rc = sqlite3_exec(m_Db.get(), "COMMIT", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return Fail(ErrorText(m_Db.get(), rc));
-  return {};
-}
-
+Result<void> SettingsDatabase::Begin() { return Exec("BEGIN IMMEDIATE"); }
+Result<void> SettingsDatabase::Commit() { return Exec("COMMIT"); }
 void SettingsDatabase::Rollback() {
-  if (!sqlite3_get_autocommit(m_Db.get())) sqlite3_exec(m_Db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!sqlite3_get_autocommit(m_Db.get())) Exec("ROLLBACK");
 }
 
 Result<void> SettingsDatabase::CheckpointAll() {

@@ -7,6 +7,7 @@
 #include "engine/storage/setting_value.h"
 #include "engine/storage/sqlite_handles.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,7 +33,6 @@ class SettingsDatabase {
     SqliteConnection damagedConnection;
   };
 
-
   // Opens or creates the file in WAL mode, checks it and loads every row.
   static Opened Open(const std::filesystem::path& file);
 
@@ -57,14 +57,26 @@ class SettingsDatabase {
   // Copies the whole write-ahead log into the database file and empties it.
   Result<void> CheckpointAll();
 
+  // Whether the last statement that failed did so because another connection held the lock.
+  bool lastBusy() const { return m_LastBusy; }
+
+  // While `*restarting` holds, the store's own checkpoint holds the write lock for a few
+  // milliseconds: a write gives up almost at once instead of waiting (the store saves it
+  // again right after). Any other holder is waited for as before. Null: always wait.
+  void YieldTo(const std::atomic<bool>* restarting) { m_Restarting = restarting; }
+
  private:
   explicit SettingsDatabase(SqliteConnection db);
   Result<void> StepOnce(sqlite3_stmt* statement);
+  Result<void> Exec(const char* sql);
+  static int OnBusy(void* self, int attempts);
 
   SqliteConnection m_Db;  // declared first: the statements go before the connection
   SqliteStatement m_Upsert;
   SqliteStatement m_Delete;
   SqliteStatement m_DeleteAll;
+  const std::atomic<bool>* m_Restarting = nullptr;
+  bool m_LastBusy = false;
 };
 
 }  // namespace engine

@@ -114,6 +114,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& requested) {
       store->m_Values = std::move(opened.values);
       try {
         store->m_Checkpointer = std::make_unique<WalCheckpointer>(file);
+        store->m_Database->YieldTo(&store->m_Checkpointer->restarting());
       } catch (const std::system_error& e) {
         // Out of threads: the store still works, its log is folded in at close.
         log::Warning("Settings store {}: no background checkpoints ({})", file.string(), e.what());
@@ -139,12 +140,14 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& requested) {
 
 SettingsStore::~SettingsStore() {
   if (!m_Database) return;
+  // The checkpoint thread first: what it held back is saved below without waiting on it.
+  m_Database->YieldTo(nullptr);
+  m_Checkpointer.reset();
   if (m_DeleteAllUnsaved || !m_Unsaved.empty()) SaveUnsaved();
   if (m_DeleteAllUnsaved || !m_Unsaved.empty()) {
     log::Error("Settings store {}: {} changed keys could not be saved before closing", m_File.string(),
                m_Unsaved.size() + (m_DeleteAllUnsaved ? 1 : 0));
   }
-  m_Checkpointer.reset();
   Result<void> last = m_Database->CheckpointAll();
   if (!last) {
     // Nothing is lost: SQLite replays the log at the next open.
@@ -221,10 +224,12 @@ void SettingsStore::DeleteAll() {
     m_DeleteAllUnsaved = true;  // with the rest of the batch
     return;
   }
+  bool restarting = restartingNow();
   Result<void> result = m_Database->DeleteAll();
   m_DeleteAllUnsaved = !result;
   if (!result) {
-    NoteWriteFailed("every key (delete all)", result.error());
+    if (m_Database->lastBusy() && (restarting || restartingNow())) SaveSoon();
+    else NoteWriteFailed("every key (delete all)", result.error());
     return;
   }
   NoteWriteSucceeded();
@@ -270,10 +275,23 @@ void SettingsStore::Persist(std::string_view key) {
 
 bool SettingsStore::Save(std::string_view key) {
   auto it = m_Values.find(key);
+  // Not even tried while our checkpoint restarts the log: an attempt would hold a read
+  // lock the restart has to wait out.
+  if (restartingNow()) {
+    ++m_DeferredWrites;
+    SaveSoon();
+    return false;
+  }
   Result<void> result = Result<void>();
   if (m_FailFrom > 0 && ++m_WritesCounted >= m_FailFrom) result = Fail("database or disk is full (a test's fault)");
   else result = it != m_Values.end() ? m_Database->Upsert(key, it->second) : m_Database->Delete(key);
   if (!result) {
+    if (m_Database->lastBusy() && restartingNow()) {
+      // Our own checkpoint holds the lock for a moment: saved right after, not an error.
+      ++m_DeferredWrites;
+      SaveSoon();
+      return false;
+    }
     NoteWriteFailed(key, result.error());
     return false;
   }
@@ -285,16 +303,23 @@ bool SettingsStore::Save(std::string_view key) {
 bool SettingsStore::SaveUnsaved() {
   // One transaction: keys that changed together (a batch, or writes that failed together)
   // reach the file together.
+  if (restartingNow()) {
+    SaveSoon();
+    return false;
+  }
   Result<void> begun = m_Database->Begin();
   if (!begun) {
-    NoteWriteFailed("a batch of keys", begun.error());
+    if (m_Database->lastBusy() && restartingNow()) SaveSoon();
+    else NoteWriteFailed("a batch of keys", begun.error());
     return false;
   }
   if (m_DeleteAllUnsaved) {
     Result<void> result = m_Database->DeleteAll();
     if (!result) {
+      bool busy = m_Database->lastBusy();
       m_Database->Rollback();
-      NoteWriteFailed("every key (delete all)", result.error());
+      if (busy && restartingNow()) SaveSoon();
+      else NoteWriteFailed("every key (delete all)", result.error());
       return false;
     }
   }
@@ -306,14 +331,30 @@ bool SettingsStore::SaveUnsaved() {
   }
   Result<void> committed = m_Database->Commit();
   if (!committed) {
+    bool busy = m_Database->lastBusy();
     m_Database->Rollback();
-    NoteWriteFailed("a batch of keys", committed.error());
+    if (busy && restartingNow()) SaveSoon();  // our checkpoint held the lock: again in a moment
+    else NoteWriteFailed("a batch of keys", committed.error());
     return false;
   }
   m_DeleteAllUnsaved = false;
   m_Unsaved.clear();
   NoteWriteSucceeded();
   return true;
+}
+
+bool SettingsStore::restartingNow() const { return m_Checkpointer && m_Checkpointer->restarting().load(); }
+
+void SettingsStore::SaveSoon() {
+  if (m_SaveSoonPosted) return;
+  m_SaveSoonPosted = true;
+  // At the end of this frame (or the next): the checkpoint is over by then, usually.
+  main_thread::Post([alive = std::weak_ptr<int>(m_Alive), this] {
+    if (alive.expired()) return;
+    m_SaveSoonPosted = false;
+    // Inside a batch its commit saves them.
+    if (m_BatchDepth == 0 && (!m_Unsaved.empty() || m_DeleteAllUnsaved)) SaveUnsaved();
+  });
 }
 
 void SettingsStore::NoteWriteFailed(std::string_view what, const std::string& error) {

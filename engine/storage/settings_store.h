@@ -1,6 +1,9 @@
 // The key-value settings store: one SQLite file in the player's data folder. Every setter
 // has committed its value when it returns; reads come from memory; WAL checkpoints run on a
-// background thread. Main thread only (the checkpoint thread is internal).
+// background thread. Main thread only (the checkpoint thread is internal). The one
+// exception: while that thread restarts the log (a few milliseconds after about every
+// megabyte written) a setter does not wait for it; its value is committed at the end of
+// the frame, or with the next setter, whichever comes first.
 #pragma once
 
 #include "engine/core/result.h"
@@ -66,6 +69,10 @@ class SettingsStore {
   };
   std::vector<Entry> All() const;
 
+  // Setters whose commit came after their return, because the checkpoint thread was
+  // restarting the log (benchmarks report it).
+  long long deferredWrites() const { return m_DeferredWrites; }
+
   // False for the in-memory store, including the fallback when the file cannot be written.
   bool isPersistent() const { return m_Database != nullptr; }
   // Changes that only memory holds now: the file could not take the last writes (kept and
@@ -83,6 +90,9 @@ class SettingsStore {
   bool Save(std::string_view key);
   // Writes every unsaved key in one transaction; false (nothing written) when one fails.
   bool SaveUnsaved();
+  // SaveUnsaved from the main-thread queue, after our checkpoint let go of the lock.
+  void SaveSoon();
+  bool restartingNow() const;
   void NoteWriteFailed(std::string_view what, const std::string& error);
   void NoteWriteSucceeded();
 
@@ -95,11 +105,13 @@ class SettingsStore {
   std::set<std::string, std::less<>> m_Unsaved;
   bool m_DeleteAllUnsaved = false;
   int m_FailedWrites = 0;  // since the last write that worked
+  bool m_SaveSoonPosted = false;
+  long long m_DeferredWrites = 0;
+  std::shared_ptr<int> m_Alive = std::make_shared<int>(0);  // work posted for later checks it
   int m_BatchDepth = 0;
   int m_FailFrom = 0;     // tests: the write number that starts failing
   int m_WritesCounted = 0;
 };
-
 
 // The store of the run, reached from anywhere on the main thread. The engine sets it at
 // boot and resets it (to null) at shutdown so the file closes before static destruction;

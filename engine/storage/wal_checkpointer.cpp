@@ -1,5 +1,6 @@
 // The checkpoint thread of the settings store. PASSIVE checkpoints never wait for the main
-// connection and never take its write lock, so setters keep their few-microsecond cost.
+// connection and never take its write lock, so setters keep their few-microsecond cost; a
+// RESTART after one that left a long log takes the lock for a moment (see the header).
 #include "engine/storage/wal_checkpointer.h"
 
 #include "engine/core/log.h"
@@ -38,6 +39,8 @@ void WalCheckpointer::Run() {
                  db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc));
     return;
   }
+  // The restart waits for the main connection's write of the moment (microseconds).
+  sqlite3_busy_timeout(db.get(), 100);
   // A connection that has not read the file yet does not know it is in WAL mode, and
   // its checkpoints would do nothing.
   sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -56,7 +59,16 @@ void WalCheckpointer::Run() {
     if (rc == SQLITE_OK) {
       m_LastCheckpointedFrames.store(copiedFrames);
       m_CheckpointsDone.fetch_add(1);
-    } else if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED && !errorLogged) {
+      if (logFrames > m_Options.restartFrames) {
+        // Most frames are in the file by now: what is left is quick to fold in.
+        m_Restarting.store(true);
+        rc = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        m_Restarting.store(false);
+        if (rc == SQLITE_OK) m_RestartsDone.fetch_add(1);
+        else rc = SQLITE_BUSY;  // tried again after the next writes; never logged
+      }
+    }
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED && !errorLogged) {
       errorLogged = true;
       log::Error("Settings store {}: background checkpoint failed: {}", m_File.string(), sqlite3_errmsg(db.get()));
     }

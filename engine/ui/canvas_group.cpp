@@ -15,12 +15,29 @@ void CanvasGroup::OnDisable() {
 }
 
 bool GroupsAllowInteraction(const GameObject* object) {
-  for (const GameObject* go = object; go; go = go->parentObject()) {
+  // Groups register with their rect transforms: walk those, no component search.
+  auto allows = [](const CanvasGroup* g, bool& stop) {
+    if (!g || !g->isActiveAndEnabled()) return true;
+    if (!g->interactable) return false;
+    stop = g->ignoreParentGroups;
+    return true;
+  };
+  const GameObject* go = object;
+  if (go)
+    if (auto* rt = dynamic_cast<const RectTransform*>(go->transform())) {
+      for (; rt; rt = rt->parentRect()) {
+        bool stop = false;
+        if (!allows(rt->canvasGroup(), stop)) return false;
+        if (stop) return true;
+        go = rt->gameObject();
+      }
+      go = go->parentObject();  // above the UI (rare): looked at the slow way
+    }
+  for (; go; go = go->parentObject()) {
     for (auto& c : go->components()) {
-      auto* g = dynamic_cast<CanvasGroup*>(c.get());
-      if (!g || !g->isActiveAndEnabled()) continue;
-      if (!g->interactable) return false;
-      if (g->ignoreParentGroups) return true;
+      bool stop = false;
+      if (!allows(dynamic_cast<CanvasGroup*>(c.get()), stop)) return false;
+      if (stop) return true;
     }
   }
   return true;

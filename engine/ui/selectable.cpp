@@ -85,8 +85,9 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Update() {
-  // Canvas groups do not announce changes: look again now and then (staggered).
-  if ((Time::frameCount() + GetInstanceID()) % 8 == 0 && currentState() != m_Shown) Refresh(TintChange::Fade);
+  // Canvas groups do not announce changes: look again each frame (a walk up registered
+  // rect transforms, no component search).
+  if (currentState() != m_Shown) Refresh(TintChange::Fade);
   if (!m_Fading) return;
   Graphic* g = m_Target.get();
   if (!g) {

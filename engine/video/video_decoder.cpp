@@ -235,6 +235,10 @@ void VideoDecoder::DecodeAudio() {
   m_Audio = std::move(audio);
 }
 
+namespace {
+constexpr size_t kScalerSlack = 256;
+}  // namespace
+
 void VideoDecoder::DecodeVideo(Contexts& c) {
   AVStream* stream = c.format->streams[c.stream];
   PacketPtr packet(av_packet_alloc());
@@ -261,7 +265,9 @@ void VideoDecoder::DecodeVideo(Contexts& c) {
       VideoFrame out;
       out.width = outW;
       out.height = outH;
-      out.rgba.resize(size_t(outW) * size_t(outH) * 4);
+      // swscale's vector code writes whole blocks and may run past the last row's end
+      // (a heap overwrite in release builds): the picture gets room to spare behind it.
+      out.rgba.resize(size_t(outW) * size_t(outH) * 4 + kScalerSlack);
       uint8_t* planes[4] = {out.rgba.data(), nullptr, nullptr, nullptr};
       int strides[4] = {outW * 4, 0, 0, 0};
       sws_scale(c.scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);

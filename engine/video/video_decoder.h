@@ -25,7 +25,7 @@ namespace engine {
 struct VideoFrame {
   double time = 0;  // seconds from the clip's start
   int width = 0, height = 0;
-  std::vector<uint8_t> rgba;  // 4 bytes a pixel, top row first
+  std::vector<uint8_t> rgba;  // 4 bytes a pixel, top row first (a little spare room may follow)
 };
 
 struct VideoInfo {

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/frame_pacing.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -63,6 +64,7 @@ void VideoPlayer::Fail(const std::string& why) {
 
 void VideoPlayer::Update() {
   if (!m_Decoder) return;
+  pacing::KeepAwake();  // a window shows every frame of the clip on time
   const bool fixed = FixedClock();
   if (!m_Started) {
     if (fixed && !m_Decoder->WaitUntilOpened(kFixedClockWaitSeconds))

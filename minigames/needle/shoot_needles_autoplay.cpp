@@ -111,7 +111,7 @@ int MistakeAt(const Autoplay::Context& bot, int attempt) {
 }
 
 void drive(Autoplay::Context& bot, Seen& seen) {
-  auto* game = engine::FindObjectOfType<ShootNeedles>();
+  auto* game = engine::FindObjectOfTypeCached<ShootNeedles>();
   if (!game || !game->container || !game->spawnPoint) return;
   if (seen.sceneSerial != engine::SceneManager::loadSerial()) seen = Seen{engine::SceneManager::loadSerial()};
   if (!game->IsPlaying() || game->needleLeft() <= 0) return;

@@ -78,14 +78,14 @@ TEST_F(ResourceManagerTest, ARectOutsideItsPictureIsRefusedAndTheRestOfTheSheetL
   EXPECT_NE(manager->GetSprite("me"), nullptr);
 }
 
-TEST_F(ResourceManagerTest, AvatarsAreNewPicturesNamedAfterTheirId) {
+TEST_F(ResourceManagerTest, AvatarsAreNewSpritesOfOnePictureNamedAfterTheirId) {
   auto first = manager->GetAvatar(3);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->name(), "3");
   EXPECT_EQ(first->texture()->width(), 12);
   auto second = manager->GetAvatar(3);
   EXPECT_NE(second, first);
-  EXPECT_NE(second->texture(), first->texture());
+  EXPECT_EQ(second->texture(), first->texture());  // decoded once
 
   EXPECT_EQ(manager->GetAvatar(99), nullptr);
   EXPECT_TRUE(Logged("Avatars/99.png"));

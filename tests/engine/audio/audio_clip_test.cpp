@@ -1,6 +1,8 @@
 // Clips: creation limits, sample access with wrap-around, WAV decoding, and bad files
 // turning into a logged error and a null clip.
 #include "engine/audio/audio_clip.h"
+#include <SDL_mixer.h>
+#include "engine/audio/mixer_sound.h"
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
@@ -123,6 +125,29 @@ TEST(AudioClipTest, WavKeepsItsRateChannelsAndSamples) {
   ASSERT_TRUE(fromFile);
   EXPECT_EQ(fromFile->name(), "收信息");
   EXPECT_EQ(fromFile->samples(), 3);
+  engine::AudioDevice::Close();
+}
+
+// A clip already in the mixer's format (the music) is played from its own samples: held
+// once. Changing the clip afterwards leaves what is playing as it was.
+TEST(AudioClipTest, TheMixerPlaysAClipInItsFormatWithoutACopy) {
+  ASSERT_TRUE(engine::AudioDevice::Open());
+  auto music = AudioClip::Create("music", 4410, engine::AudioDevice::kChannels, engine::AudioDevice::kFrequency);
+  ASSERT_TRUE(music);
+  std::vector<float> tone(8820, 0.25f);
+  music->SetData(tone, 0);
+  auto playing = music->mixerSound();
+  ASSERT_TRUE(playing);
+  const auto* samples = reinterpret_cast<const Uint8*>(music->data().data());
+  EXPECT_EQ(playing->chunk()->abuf, samples);
+  std::vector<float> louder(8820, 0.75f);
+  music->SetData(louder, 0);
+  EXPECT_NE(reinterpret_cast<const Uint8*>(music->data().data()), samples);  // copied first
+  EXPECT_FLOAT_EQ(reinterpret_cast<const float*>(playing->chunk()->abuf)[0], 0.25f);
+  EXPECT_FLOAT_EQ(music->data()[0], 0.75f);
+  auto other = AudioClip::Create("mono", 100, 1, 22050);  // converted: a mixer copy of its own
+  ASSERT_TRUE(other->mixerSound());
+  EXPECT_NE(other->mixerSound()->chunk()->abuf, reinterpret_cast<const Uint8*>(other->data().data()));
   engine::AudioDevice::Close();
 }
 

@@ -123,6 +123,45 @@ TEST_F(LifecycleTest, FindersSeeActiveObjectsUnlessAskedForAll) {
   EXPECT_EQ(engine::HierarchyPath(engine::FindGameObject("Title")), "Canvas/Panel/Title");
 }
 
+// The cached finders answer as the plain ones after every kind of change, and a frame in
+// which only positions change leaves the hierarchy's count (so the search) alone.
+TEST_F(LifecycleTest, CachedFindersFollowEveryChangeAndSearchOnlyAfterOne) {
+  struct Marker : engine::Behaviour {};
+  auto expectSame = [](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(engine::FindObjectOfTypeCached<Marker>(), engine::FindObjectOfType<Marker>());
+    EXPECT_EQ(engine::FindObjectOfTypeCached<Marker>(true), engine::FindObjectOfType<Marker>(true));
+    EXPECT_EQ(engine::FindObjectsOfTypeCached<Marker>(), engine::FindObjectsOfType<Marker>());
+  };
+  expectSame("nothing yet");
+  auto* root = GameObject::Create("Root");
+  auto* panel = GameObject::Create("Panel", root->transform());
+  expectSame("objects without the component");
+  auto* first = panel->AddComponent<Marker>();
+  expectSame("component added");
+  EXPECT_EQ(engine::FindObjectOfTypeCached<Marker>(), first);
+  panel->SetActive(false);
+  expectSame("parent switched off");
+  auto* other = GameObject::Create("Other")->AddComponent<Marker>();
+  expectSame("a second one");
+  panel->transform()->SetParent(other->transform(), false);
+  panel->SetActive(true);
+  expectSame("moved under the second and back on");
+  EXPECT_EQ(engine::FindObjectsOfTypeCached<Marker>().size(), 2u);
+  engine::Destroy(other->gameObject());
+  Step();
+  expectSame("destroyed with its child");
+  EXPECT_EQ(engine::FindObjectOfTypeCached<Marker>(), nullptr);
+
+  auto* kept = root->AddComponent<Marker>();
+  Step();
+  unsigned long long before = engine::HierarchyGeneration();
+  root->transform()->SetLocalPosition({10, 20, 0});
+  Step();
+  EXPECT_EQ(engine::HierarchyGeneration(), before);
+  EXPECT_EQ(engine::FindObjectOfTypeCached<Marker>(), kept);
+}
+
 TEST_F(LifecycleTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   auto op = engine::SceneManager::LoadSceneAsync(1);
   op->allowSceneActivation = false;

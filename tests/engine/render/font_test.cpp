@@ -33,4 +33,19 @@ TEST_F(FontTest, AFontThatCannotBeOpenedDrawsNothingAndSaysWhichFile) {
   EXPECT_NE(errors.front().find("/nonexistent/NoSuchFont.ttc"), std::string::npos);
 }
 
+// Labels in many sizes, both styles: each style stays one open face (sized per use), and
+// every label still comes out.
+TEST_F(FontTest, ManySizesShareOneFacePerStyle) {
+  std::vector<engine::Text*> labels;
+  for (int size = 20; size <= 80; size += 4) {
+    labels.push_back(Label("L" + std::to_string(size), canvas, {40, float(size * 20), 1000, 120}, "大小不同的字", size));
+    labels.back()->SetBold(size % 8 == 0);
+  }
+  Step();
+  engine::render::Display::DrawNow();
+  EXPECT_EQ(engine::fonts::openFaces(), 2);
+  EXPECT_EQ(engine::render::Display::lastDrawCalls(), long(labels.size()));
+}
+
 }  // namespace
+

@@ -1,5 +1,6 @@
 // Sprite sheets and pictures: good sheets load in order, bad input logs and never crashes.
 #include "engine/core/log.h"
+#include "engine/render/paint_texture.h"
 #include "engine/render/sprite_sheet.h"
 #include "engine/render/texture.h"
 #include "tests/support/temp_dir.h"
@@ -87,6 +88,28 @@ TEST_F(SpriteSheetTest, BadFilesLogTheirNameAndGiveNothing) {
   EXPECT_TRUE(Logged("missing.png"));
   EXPECT_EQ(Texture::FromFile(Write("corrupt.png", "this is no picture")), nullptr);
   EXPECT_TRUE(Logged("corrupt.png", "not a PNG, JPEG, GIF or BMP picture"));
+}
+
+// A sheet's picture is read for its size only; its pixels come from the file when a
+// feature needs them (a brush, a paint layer), and it is decoded when first drawn.
+TEST_F(SpriteSheetTest, ASheetDecodesWhenFirstNeededAndGivesItsPixelsFromTheFile) {
+  auto sprites = SpriteSheet::Load(Write("ui.json", R"({ "texture": "atlas.png", "sprites": [
+      { "name": "a", "x": 0, "y": 0, "w": 32, "h": 32 } ] })"));
+  ASSERT_EQ(sprites.size(), 1u);
+  const auto& texture = sprites[0]->texture();
+  EXPECT_FALSE(texture->decoded());
+  EXPECT_FALSE(texture->hasPixels());
+  std::vector<uint8_t> pixels = texture->ReadPixels();
+  ASSERT_EQ(pixels.size(), 64u * 32u * 4u);
+  EXPECT_EQ(pixels[0], 255);  // red
+  EXPECT_EQ(pixels[3], 255);
+  Brush brush = Brush::FromSprite(*sprites[0], 8);
+  EXPECT_EQ(brush.size, 8);
+  EXPECT_EQ(brush.coverage[0], 255);
+  auto layer = PaintTexture::FromSprite(*sprites[0], 16, 16, "cover");
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->pixels()[0], 255);
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SpriteSheetTest, TexturesKeepPixelsOnlyWhenAsked) {

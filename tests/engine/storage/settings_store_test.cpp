@@ -1,5 +1,6 @@
 // The settings store on a real SQLite file: typed values, persistence across a restart,
 // deletes, ordering, and the store of the run.
+#include "engine/core/main_thread.h"
 #include "engine/storage/settings_store.h"
 
 #include "tests/engine/storage/storage_test_helpers.h"
@@ -176,6 +177,20 @@ TEST_F(SettingsStoreTest, TheLogIsFoldedIntoTheFileInTheBackground) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_GE(fs::file_size(file()), emptySize + 40000);
+}
+
+TEST_F(SettingsStoreTest, WritingFlatOutKeepsTheLogSmallAndLosesNothing) {
+  auto store = Open();
+  // Far more writes than a game makes, frames of 20 with the main-thread queue drained
+  // between them: the log is restarted under way, and values held back meanwhile arrive.
+  for (int i = 0; i < 3000; ++i) {
+    store->SetInt("k" + std::to_string(i % 30), i);
+    if (i % 20 == 19) engine::main_thread::Drain();
+  }
+  store.reset();
+  EXPECT_FALSE(fs::exists(file().string() + "-wal"));
+  auto reopened = Open();
+  for (int k = 0; k < 30; ++k) EXPECT_EQ(reopened->GetInt("k" + std::to_string(k)), 2970 + k) << k;
 }
 
 TEST_F(SettingsStoreTest, OpenCreatesMissingFolders) {

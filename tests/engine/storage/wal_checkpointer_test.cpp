@@ -1,5 +1,6 @@
 // The checkpoint thread folds the write-ahead log into the database file by itself: after
-// enough writes, or after its interval when anything was written.
+// enough writes, or after its interval when anything was written; and a log grown long
+// is restarted, so the writes after it start from its beginning again.
 #include "engine/storage/wal_checkpointer.h"
 
 #include "tests/support/temp_dir.h"
@@ -25,6 +26,12 @@ class WalDatabase {
   }
   ~WalDatabase() { sqlite3_close(m_Db); }
   void Write() { sqlite3_exec(m_Db, "INSERT INTO t VALUES (randomblob(100))", nullptr, nullptr, nullptr); }
+  // Frames in the log now (a passive checkpoint of our own reports them).
+  int LogFrames() {
+    int frames = -1, copied = -1;
+    sqlite3_wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+    return frames;
+  }
 
  private:
   sqlite3* m_Db = nullptr;
@@ -65,4 +72,22 @@ TEST(WalCheckpointer, CheckpointsAfterTheIntervalWhenSomethingWasWritten) {
   EXPECT_GE(checkpointer.lastCheckpointedFrames(), 1);
 }
 
+TEST(WalCheckpointer, ALongLogIsRestartedSoLaterWritesStartItAfresh) {
+  testing_support::TempDir dir;
+  WalDatabase db(dir.path() / "s.db");
+  engine::WalCheckpointer checkpointer(dir.path() / "s.db",
+                                       {.writesPerCheckpoint = 40, .interval = 1h, .restartFrames = 10});
+  for (int i = 0; i < 40; ++i) {
+    db.Write();
+    checkpointer.NoteWrite();
+  }
+  auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (checkpointer.restartsDone() < 1 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  ASSERT_EQ(checkpointer.restartsDone(), 1);
+  EXPECT_FALSE(checkpointer.restarting().load());
+  db.Write();
+  EXPECT_EQ(db.LogFrames(), 1);  // the log begins again instead of growing past 40 frames
+}
+
 }  // namespace
+
