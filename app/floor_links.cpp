@@ -1,6 +1,7 @@
 #include "app/floor_links.h"
 
 #include "base/view_manager.h"
+#include "chat/chat_replay_view_controller.h"
 #include "chat/result_screen_links.h"
 #include "data/game_manager_links.h"
 #include "engine/core/game_object.h"
@@ -63,6 +64,9 @@ void LinkFloors() {
   // The friends screen from the win screen's "去看看" on a friend, over the win screen (the
   // game scene builds it on first use).
   earned.openFriend = [](const GameSuccessData&) -> ViewController* { return FriendViewController::PushInThisScene(); };
+
+  // hub → chat: finished chats are re-read over the map and the friends screen.
+  AddMainSceneTopScreen("ChatReplay", [](engine::RectTransform* canvas) { BuildChatReplayView(canvas); });
 
   // hub → results: the check-in panel lives in the main scene, over the map.
   AddMainSceneScreen("DailyView", [](engine::RectTransform* canvas) { BuildDailyView(canvas); });

@@ -178,34 +178,6 @@ void resultPanel(engine::RectTransform* screen, GameViewController& view, const 
 
 }  // namespace
 
-engine::Text* ChatText(engine::RectTransform* rect, std::string_view text, int size, engine::Color color,
-                       engine::Alignment alignment) {
-  engine::Text* label = kit::AddText(rect, text, size, color, alignment);
-  label->SetLineSpacing(1);
-  return label;
-}
-
-std::shared_ptr<engine::Sprite> PillSprite(float height) {
-  auto pill = ResourceManager::Instance()->GetSprite(style::kPill);
-  if (!pill || pill->border().empty() || height <= 0) return pill;
-  float ppu = 100.0f * pill->border().top / (height * 0.5f);
-  return engine::Sprite::Create(pill->texture(), pill->rect(), pill->pivot(), ppu, pill->border(), pill->name());
-}
-
-engine::Image* RoundImage(engine::Transform* parent, std::string name, float diameter, engine::Color color) {
-  auto* image = kit::ImageNode(parent, std::move(name), "", color);
-  image->SetSprite(PillSprite(diameter));
-  image->SetType(engine::ImageType::Sliced);
-  image->rectTransform()->SetSizeDelta({diameter, diameter});
-  return image;
-}
-
-void MakeQuietButton(engine::Button* button, engine::Graphic* target) {
-  // The transition goes first: a target set under a tint transition keeps the tint.
-  button->transition = engine::Transition::None;
-  button->SetTargetGraphic(target);
-}
-
 void BuildGameViewLayout(engine::RectTransform* screen, GameViewController& view) {
   auto* wallpaper = kit::ImageNode(screen, "Wallpaper", "", engine::Color::White());
   kit::Fill(wallpaper->rectTransform());

@@ -6,6 +6,8 @@
 //   BuildGameViewLayout(screen, *view);   // subclasses of the chat screen reuse it
 #pragma once
 
+#include "widgets/chat_look.h"
+
 #include "engine/core/prefab.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
@@ -39,17 +41,6 @@ engine::RectTransform* BuildReplyBar(engine::RectTransform* screen, GameViewCont
 // makes the chat's; the test screen adds a fourth answer.
 engine::GameObject* AddReplyButton(engine::Transform* group, const std::string& name, float normalHeight,
                                    GameViewController& view, int index);
-
-// A label in the chat's type: the kit's text with single line spacing, so lines are
-// 1.35 × the size apart as the style asks (the kit's own label spaces them 1.35² apart).
-engine::Text* ChatText(engine::RectTransform* rect, std::string_view text, int size, engine::Color color,
-                       engine::Alignment alignment = engine::Alignment::MiddleCenter);
-// The UI kit's pill with its ends fully round at `height`; at a square size it is a
-// smooth circle (the kit's circle sprite shows flat edges when drawn large).
-std::shared_ptr<engine::Sprite> PillSprite(float height);
-engine::Image* RoundImage(engine::Transform* parent, std::string name, float diameter, engine::Color color);
-// A tap target whose look never changes on touch (full-screen layers, bubbles).
-void MakeQuietButton(engine::Button* button, engine::Graphic* target);
 
 // The bubble cell templates and the system line (msg_cell_component_layout.cpp).
 engine::Prefab NpcMsgCellTemplate();

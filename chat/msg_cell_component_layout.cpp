@@ -6,7 +6,7 @@
 #include "chat/game_view_controller_layout.h"
 #include "chat/msg_cell_component.h"
 #include "chat/msg_cell_stack.h"
-#include "chat/picture_corners.h"
+#include "widgets/picture_corners.h"
 #include "data/reading_settings.h"
 #include "engine/core/game_object.h"
 #include "widgets/style.h"

@@ -3,7 +3,7 @@
 // pill saying how they are unlocked; the chosen one a rose rim, a check and a rose name.
 #include "hub/collection_items_layout.h"
 
-#include "chat/picture_corners.h"
+#include "widgets/picture_corners.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
 #include "hub/avatar.h"

@@ -1,7 +1,6 @@
 #include "hub/main_scene.h"
 
 #include "base/view_manager.h"
-#include "chat/chat_replay_view_controller.h"
 #include "engine/core/game_object.h"
 #include "hub/friend_view_controller.h"
 #include "hub/main_view_controller.h"
@@ -18,20 +17,35 @@ namespace chatgame {
 
 namespace {
 
-std::vector<std::pair<std::string, MainSceneScreenBuilder>>& screenBuilders() {
-  static std::vector<std::pair<std::string, MainSceneScreenBuilder>> builders;
+using Builders = std::vector<std::pair<std::string, MainSceneScreenBuilder>>;
+
+void addBuilder(Builders& builders, const std::string& name, MainSceneScreenBuilder builder) {
+  for (auto& [known, existing] : builders)
+    if (known == name) {
+      existing = std::move(builder);
+      return;
+    }
+  builders.emplace_back(name, std::move(builder));
+}
+
+Builders& topScreenBuilders() {
+  static Builders builders;
+  return builders;
+}
+
+Builders& screenBuilders() {
+  static Builders builders;
   return builders;
 }
 
 }  // namespace
 
 void AddMainSceneScreen(const std::string& name, MainSceneScreenBuilder builder) {
-  for (auto& [known, existing] : screenBuilders())
-    if (known == name) {
-      existing = std::move(builder);
-      return;
-    }
-  screenBuilders().emplace_back(name, std::move(builder));
+  addBuilder(screenBuilders(), name, std::move(builder));
+}
+
+void AddMainSceneTopScreen(const std::string& name, MainSceneScreenBuilder builder) {
+  addBuilder(topScreenBuilders(), name, std::move(builder));
 }
 
 void BuildMainScene(engine::Scene&) {
@@ -41,7 +55,8 @@ void BuildMainScene(engine::Scene&) {
   BuildStoryEndView(canvas);
   for (auto& [name, build] : screenBuilders())
     if (build) build(canvas);
-  BuildChatReplayView(canvas);  // over the map and the friends screen
+  for (auto& [name, build] : topScreenBuilders())
+    if (build) build(canvas);
   BuildSetupView(canvas);
   AddCommonScreens(canvas);  // toasts in front of every screen
   engine::GameObject::Create("MainScene")->AddComponent<MainScene>();

@@ -21,6 +21,9 @@ using MainSceneScreenBuilder = std::function<void(engine::RectTransform* canvas)
 // canvas. A builder is known by its name, so registering again (a test run boots the game
 // many times) replaces it instead of building the screen twice.
 void AddMainSceneScreen(const std::string& name, MainSceneScreenBuilder builder);
+// The same for a screen shown over every other hub screen (the chat replay, opened from
+// the map and from the friends screen); built after all of the above.
+void AddMainSceneTopScreen(const std::string& name, MainSceneScreenBuilder builder);
 void BuildMainScene(engine::Scene& scene);
 
 // Shows the map as the bottom screen of the view stack when the scene starts.

@@ -1,6 +1,6 @@
 // The group-photo viewer's look: a white card over the dimmed collection with the photo
 // large and rounded, its name under it, and "好的" to close.
-#include "chat/picture_corners.h"
+#include "widgets/picture_corners.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
 #include "hub/collection_viewers_look.h"

@@ -2,6 +2,7 @@
 
 #include "chat/game_view_controller_layout.h"
 #include "engine/core/game_object.h"
+#include "minigames/floating_pill.h"
 #include "minigames/mini_game_view_controller.h"
 #include "widgets/style.h"
 #include "widgets/ui_kit.h"
@@ -15,22 +16,6 @@ using engine::Vec2;
 constexpr float kTopHeight = 160;
 constexpr float kRowHeight = 96;
 
-// A white pill with a soft shadow under it (title, lead-in); not a touch target.
-engine::RectTransform* floatingPill(engine::Transform* parent, const char* name, Vec2 size, float alpha = 1) {
-  auto* rect = kit::Node(parent, name);
-  rect->SetSizeDelta(size);
-  auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadow, style::kPillShadow);
-  kit::Fill(shadow->rectTransform(), -10);
-  shadow->rectTransform()->SetAnchoredPosition({0, -6});
-  shadow->raycastTarget = false;
-  auto* face = kit::ImageNode(rect, "Face", "", engine::Color(1, 1, 1, alpha));
-  face->SetSprite(PillSprite(size.y));
-  face->SetType(engine::ImageType::Sliced);
-  kit::Fill(face->rectTransform());
-  face->raycastTarget = false;
-  return rect;
-}
-
 engine::RectTransform* topRow(engine::RectTransform* screen, MiniGameViewController& view, std::string_view title) {
   auto* top = kit::Node(screen, "Top");
   kit::TopBar(top, kTopHeight);
@@ -40,7 +25,7 @@ engine::RectTransform* topRow(engine::RectTransform* screen, MiniGameViewControl
   kit::BindClick(back, static_cast<GameViewController*>(&view), &GameViewController::OnClickBackBtn);
   view.backBtn = back->gameObject();
 
-  auto* pill = floatingPill(top, "TitlePill", {440, kRowHeight});
+  auto* pill = FloatingPill(top, "TitlePill", {440, kRowHeight});
   kit::Place(pill, {0.5f, 0.5f}, {0, 0});
   auto* text = ChatText(kit::Node(pill, "Title"), title, 44, style::kText);
   kit::Fill(text->rectTransform(), 16);
@@ -66,7 +51,7 @@ engine::RectTransform* topRow(engine::RectTransform* screen, MiniGameViewControl
 }
 
 void leadInBanner(engine::RectTransform* screen, MiniGameViewController& view) {
-  auto* banner = floatingPill(screen, "LeadIn", {940, 88}, 0.92f);
+  auto* banner = FloatingPill(screen, "LeadIn", {940, 88}, engine::Color(1, 1, 1, 0.92f));
   kit::Place(banner, {0.5f, 1}, {0, -(style::kSafeMargin + kTopHeight + style::kSpace2)});
   auto* text = ChatText(kit::Node(banner, "Text"), "", 34, style::kText);
   kit::Fill(text->rectTransform(), 20);
@@ -78,7 +63,7 @@ void leadInBanner(engine::RectTransform* screen, MiniGameViewController& view) {
 
 // A short line low over the play field, above the launcher (a failed attempt says so).
 void hint(engine::RectTransform* screen, MiniGameViewController& view) {
-  auto* pill = floatingPill(screen, "Hint", {620, 100}, 0.95f);
+  auto* pill = FloatingPill(screen, "Hint", {620, 100}, engine::Color(1, 1, 1, 0.95f));
   kit::Place(pill, {0.5f, 0}, {0, 640});
   auto* text = ChatText(kit::Node(pill, "Text"), "", 40, style::kText);
   kit::Fill(text->rectTransform(), 16);

@@ -4,7 +4,7 @@
 // or the lock button showing the price (a heart and 100, or a video).
 #include "engine/core/game_object.h"
 #include "engine/ui/ui.h"
-#include "chat/game_view_controller_layout.h"
+#include "widgets/chat_look.h"
 #include "personality/test_cell_component.h"
 #include "personality/test_list_view_controller.h"
 #include "widgets/charm_view.h"

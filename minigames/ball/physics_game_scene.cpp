@@ -1,6 +1,6 @@
 #include "minigames/ball/physics_game_scene.h"
 
-#include "chat/game_view_controller_layout.h"
+#include "widgets/chat_look.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"

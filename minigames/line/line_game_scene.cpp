@@ -1,6 +1,7 @@
 #include "minigames/line/line_game_scene.h"
 
-#include "chat/game_view_controller_layout.h"
+#include "minigames/floating_pill.h"
+#include "widgets/chat_look.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
@@ -62,17 +63,7 @@ void character(const CharacterPlace& place) {
 
 // The first level's hint, just above the start: a pill that takes no touches.
 engine::GameObject* guide(engine::RectTransform* screen, engine::Camera* camera) {
-  auto* rect = kit::Node(screen, "Guide");
-  rect->SetSizeDelta({560, 92});
-  auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadow, style::kPillShadow);
-  kit::Fill(shadow->rectTransform(), -10);
-  shadow->rectTransform()->SetAnchoredPosition({0, -6});
-  shadow->raycastTarget = false;
-  auto* face = kit::ImageNode(rect, "Face", "", style::kPrimary);
-  face->SetSprite(PillSprite(92));
-  face->SetType(engine::ImageType::Sliced);
-  kit::Fill(face->rectTransform());
-  face->raycastTarget = false;
+  auto* rect = FloatingPill(screen, "Guide", {560, 92}, style::kPrimary);
   auto* text = kit::AddText(kit::Node(rect, "Text"), "按住起点，一笔画到终点", 38, style::kOnPrimaryText);
   kit::Fill(text->rectTransform(), 12);
   text->SetBold(true);

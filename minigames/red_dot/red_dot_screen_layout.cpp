@@ -1,6 +1,7 @@
 #include "minigames/red_dot/red_dot_screen_layout.h"
 
-#include "chat/game_view_controller_layout.h"
+#include "minigames/floating_pill.h"
+#include "widgets/chat_look.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui.h"
@@ -22,25 +23,9 @@ using engine::Vec2;
 // Under the title bar and the lead-in banner.
 constexpr float kCounterTop = style::kSafeMargin + 160 + style::kSpace2 + 88 + style::kSpace3;
 
-// A white pill with a soft shadow, as the screen's title and lead-in have.
-engine::RectTransform* pill(engine::Transform* parent, const char* name, Vec2 size, float alpha = 1) {
-  auto* rect = kit::Node(parent, name);
-  rect->SetSizeDelta(size);
-  auto* shadow = kit::ImageNode(rect, "Shadow", style::kShadow, style::kPillShadow);
-  kit::Fill(shadow->rectTransform(), -10);
-  shadow->rectTransform()->SetAnchoredPosition({0, -6});
-  shadow->raycastTarget = false;
-  auto* face = kit::ImageNode(rect, "Face", "", engine::Color(1, 1, 1, alpha));
-  face->SetSprite(PillSprite(size.y));
-  face->SetType(engine::ImageType::Sliced);
-  kit::Fill(face->rectTransform());
-  face->raycastTarget = false;
-  return rect;
-}
-
 // A red dot with its shine, as the characters wear it, and the number still to pop.
 ShootNeedleViewController* counter(engine::RectTransform* screen) {
-  auto* rect = pill(screen, "DotCounter", {260, 104});
+  auto* rect = FloatingPill(screen, "DotCounter", {260, 104});
   kit::Place(rect, {0.5f, 1}, {0, -(kCounterTop + 52)});
   auto* dot = kit::ImageNode(rect, "Dot", style::kCircle, engine::Color::Hex(0xFF5A6E));
   kit::Place(dot->rectTransform(), {0, 0.5f}, {58, 0}, {60, 60});
@@ -62,7 +47,7 @@ ShootNeedleViewController* counter(engine::RectTransform* screen) {
 engine::GameObject* guide(engine::RectTransform* screen, engine::Camera* camera, Vec2 guideDot) {
   auto* layer = kit::Node(screen, "Guide");
   kit::Fill(layer);
-  auto* line = pill(layer, "Line", {820, 104}, 0.95f);
+  auto* line = FloatingPill(layer, "Line", {820, 104}, engine::Color(1, 1, 1, 0.95f));
   kit::Place(line, {0.5f, 0}, {0, 150});
   auto* text = ChatText(kit::Node(line, "Text"), kRedDotGuideText, 40, style::kText);
   kit::Fill(text->rectTransform(), 18);

@@ -1,6 +1,7 @@
 #include "minigames/scratch/wipe_game_scene.h"
 
-#include "chat/game_view_controller_layout.h"
+#include "minigames/floating_pill.h"
+#include "widgets/chat_look.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui.h"
@@ -37,18 +38,8 @@ void backdrop(engine::Camera* camera) {
 
 // The guide word of the first level: a white pill under the card.
 WipeGameViewController* guideWord(engine::RectTransform* screen) {
-  auto* pill = kit::Node(screen, "GuideWord");
-  pill->SetSizeDelta({820, 100});
+  auto* pill = FloatingPill(screen, "GuideWord", {820, 100}, engine::Color(1, 1, 1, 0.95f));
   kit::Place(pill, {0.5f, 0}, {0, 150});
-  auto* shadow = kit::ImageNode(pill, "Shadow", style::kShadow, style::kPillShadow);
-  kit::Fill(shadow->rectTransform(), -10);
-  shadow->rectTransform()->SetAnchoredPosition({0, -6});
-  shadow->raycastTarget = false;
-  auto* face = kit::ImageNode(pill, "Face", "", engine::Color(1, 1, 1, 0.95f));
-  face->SetSprite(PillSprite(100));
-  face->SetType(engine::ImageType::Sliced);
-  kit::Fill(face->rectTransform());
-  face->raycastTarget = false;
   auto* text = ChatText(kit::Node(pill, "Text"), WipeGameViewController::kGuideWord, 38, style::kText);
   kit::Fill(text->rectTransform(), 16);
   text->SetBold(true);

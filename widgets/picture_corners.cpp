@@ -1,4 +1,4 @@
-#include "chat/picture_corners.h"
+#include "widgets/picture_corners.h"
 
 #include <algorithm>
 #include <cmath>
