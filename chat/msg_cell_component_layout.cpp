@@ -150,6 +150,7 @@ engine::Prefab NoticeCellTemplate() {
         kit::AddImage(pill, style::kRound24, style::kNpcBubble)->raycastTarget = false;
         auto* inner = pill->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
         inner->SetPadding({28, 28, 14, 14});
+        inner->SetChildAlignment(engine::Alignment::MiddleCenter);  // a pill taller than its line keeps it in the middle
         inner->SetChildControlSize(true, true);
         inner->SetChildForceExpand(true, false);
         auto* label = ChatText(kit::Node(pill, "Text"), "", ReadingSettings::Scaled(style::kCaptionSize),
