@@ -1,9 +1,13 @@
 #include "app/loading.h"
 
+#include "audio/audio_manager.h"
+#include "chat/game_view_controller.h"
+#include "hub/main_view_controller.h"
 #include "base/scene_type.h"
 #include "data/game_manager.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/render/font.h"
 #include "widgets/transition_canvas.h"
 
 #include <memory>
@@ -18,11 +22,16 @@ void Loading::Start() {
     gameManager->StarGameByLevel(1, false);
     target = int(SceneType::Game);
   }
+  // The next screen's music decodes while this one shows: its first frame has enough to do.
+  AudioManager::Instance()->DecodeAhead(target == int(SceneType::Main) ? MainViewController::kMusic : GameViewController::kMusic);
   StartRoutine(LoadSceneRoutine(target));
 }
 
 engine::Routine Loading::LoadSceneRoutine(int sceneIndex) {
   co_await engine::WaitForSeconds(0.1f);
+  // Opened now, after this screen's first frame, rather than in the next screen's.
+  engine::fonts::IsAvailable(engine::FontStyle::Regular);
+  engine::fonts::IsAvailable(engine::FontStyle::Bold);
   double begin = engine::Time::realtimeAsDouble();
   std::shared_ptr<engine::AsyncOperation> operation = engine::SceneManager::LoadSceneAsync(sceneIndex);
   operation->allowSceneActivation = false;

@@ -13,6 +13,7 @@
 #include "engine/storage/settings_store.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 
 namespace chatgame {
@@ -120,15 +121,29 @@ std::shared_ptr<engine::AudioClip> AudioManager::GetAudioClipByName(std::string_
   Prepare();
   for (auto& clip : audioClips)
     if (clip && clip->name() == name) return clip;
-  auto file = m_ClipFiles.find(name);
-  if (file == m_ClipFiles.end()) return nullptr;
-  std::filesystem::path path = file->second;
-  m_ClipFiles.erase(file);  // tried once: a bad file is not decoded (and logged) again
-  auto clip = engine::AudioClip::LoadFromFile(path);
+  std::shared_ptr<engine::AudioClip> clip;
+  if (auto ahead = m_Decoding.find(name); ahead != m_Decoding.end()) {
+    clip = ahead->second.get();  // waits for the worker when it is still at it
+    m_Decoding.erase(ahead);
+  } else {
+    auto file = m_ClipFiles.find(name);
+    if (file == m_ClipFiles.end()) return nullptr;
+    std::filesystem::path path = file->second;
+    m_ClipFiles.erase(file);  // tried once: a bad file is not decoded (and logged) again
+    clip = engine::AudioClip::LoadFromFile(path);
+  }
   if (!clip) return nullptr;  // the engine said why
   clip->SetName(std::string(name));
   audioClips.push_back(clip);
   return clip;
+}
+
+void AudioManager::DecodeAhead(std::string_view name) {
+  Prepare();
+  auto file = m_ClipFiles.find(name);
+  if (file == m_ClipFiles.end()) return;  // decoded already, being decoded, or unknown
+  m_Decoding.emplace(std::string(name), engine::AudioClip::LoadFromFileAhead(file->second));
+  m_ClipFiles.erase(file);
 }
 
 // ---- music ----

@@ -11,7 +11,8 @@
 // (Chinese names included). Creation only lists the folder; a clip is decoded the first
 // time it is asked for and then kept in `audioClips`. The music loops are ~25 s of stereo
 // PCM (several MB each) and most runs hear only a few sounds, so decoding everything up
-// front would slow every start for nothing; a first play costs one file read, once.
+// front would slow every start for nothing; a first play costs one file read, once. A
+// screen that knows what comes next can have a clip decoded ahead on a worker (DecodeAhead).
 // A file that cannot be decoded is logged once and reads as missing from then on.
 //
 // It also records the player's voice (up to 60 s, audio_manager_recording.cpp), writes
@@ -29,6 +30,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -100,6 +102,10 @@ class AudioManager : public PrefabSingleton<AudioManager> {
 
   // The clip of that exact name (decoding its file on first use), or null without a log.
   std::shared_ptr<engine::AudioClip> GetAudioClipByName(std::string_view name);
+  // Starts decoding the named clip's file on a worker (WAV files; others decode when first
+  // asked for), so the screen that first plays it does not wait for it; GetAudioClipByName
+  // takes it from there. Nothing for a clip already decoded or being decoded, or unknown.
+  void DecodeAhead(std::string_view name);
 
   // ---- voice recording (audio_manager_recording.cpp) ----
   // False with a logged error when there is no microphone; false while microphone access
@@ -166,6 +172,7 @@ class AudioManager : public PrefabSingleton<AudioManager> {
   std::filesystem::path m_LastVoicePath;
   // Sound files not decoded yet, by clip name; an entry goes once it was tried.
   std::map<std::string, std::filesystem::path, std::less<>> m_ClipFiles;
+  std::map<std::string, std::future<std::shared_ptr<engine::AudioClip>>, std::less<>> m_Decoding;
   bool m_Prepared = false;
 };
 

@@ -5,13 +5,18 @@
 // game to its first drawn frame, in a process of its own.
 //
 //   frame_bench [--runs N] [--frames N] [--startups N] [--only SCREEN] [--mode MODE]
+//               [--trace-open 1] [--perf-fifo FIFO --perf-frame N]
 //
 // --only and --mode keep the screens and modes whose names contain the text given.
+// --trace-open lists every opening frame over 3 ms. --perf-fifo profiles one opening frame
+// (the N-th, from 0) under `perf record -D -1 --control fifo:FIFO`: it is enabled for just
+// that frame's step.
 //
 // A new screen is one line in kScreens: a name and how to get it on screen.
 // Times are main-thread CPU (the machine is shared; wall time would measure the neighbours).
 // "drawn" frames redraw the whole screen every frame (what a moving screen costs); where the
 // display can draw only what changed, "drawn, changes only" shows that path as well.
+#include "audio/audio_manager.h"
 #include "base/view_manager.h"
 #include "chat/game.h"
 #include "chat/game_view_controller.h"
@@ -26,6 +31,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/display.h"
+#include "engine/render/font.h"
 #include "engine/storage/settings_store.h"
 #include "engine/ui/ui.h"
 #include "engine/video/video_clip.h"
@@ -165,6 +171,23 @@ struct Mode {
   bool changesOnly;  // draw what changed (when the display can); else the whole screen
 };
 
+// ---- looking inside opening frames (--trace-open, --perf-fifo) ----
+
+struct OpeningTrace {
+  bool open = false;
+  std::string perfFifo;
+  int perfFrame = -1;
+  // Tells a `perf record --control fifo:...` to start or stop sampling.
+  void Perf(const char* command) const {
+    if (perfFifo.empty()) return;
+    if (std::FILE* f = std::fopen(perfFifo.c_str(), "w")) {
+      std::fputs(command, f);
+      std::fclose(f);
+    }
+  }
+};
+OpeningTrace g_Trace;
+
 class Run {
  public:
   Run(const Mode& mode, int progress) : m_Mode(mode) {
@@ -187,6 +210,9 @@ class Run {
     // scene has them): their loading is start-up, not opening.
     ResourceManager::Instance();
     DataManager::Instance();
+    AudioManager::Instance()->GetAudioClipByName(MainViewController::kMusic);  // decoded ahead there too
+    engine::fonts::IsAvailable(engine::FontStyle::Regular);                   // and the fonts opened
+    engine::fonts::IsAvailable(engine::FontStyle::Bold);
 #ifdef CHATGAME_DISPLAY_DRAWS_CHANGES
     engine::render::Display::SetRedraw(mode.changesOnly ? engine::render::Redraw::ChangedParts : engine::render::Redraw::Everything);
 #endif
@@ -199,10 +225,17 @@ class Run {
   // Steps one frame, keeping its time when measuring.
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
+      bool profiled = m_Opening && g_Trace.perfFrame == m_OpenFrames;
+      if (profiled) g_Trace.Perf("enable\n");
       double t0 = ThreadCpuMs();
       engine::Engine::Instance().Step();
       double ms = ThreadCpuMs() - t0;
-      if (m_Opening) m_OpenMax = std::max(m_OpenMax, ms);
+      if (profiled) g_Trace.Perf("disable\n");
+      if (m_Opening) {
+        m_OpenMax = std::max(m_OpenMax, ms);
+        if (g_Trace.open && ms > 3) std::fprintf(stderr, "  opening frame %d: %.2f ms\n", m_OpenFrames, ms);
+        ++m_OpenFrames;
+      }
       if (m_Steady) m_Frames.push_back(ms);
     }
   }
@@ -234,6 +267,7 @@ class Run {
   std::optional<testing_support::GameHarness> m_Game;
   bool m_Opening = false, m_Steady = false;
   double m_OpenMax = 0;
+  int m_OpenFrames = 0;
   std::vector<double> m_Frames;
 };
 
@@ -471,6 +505,9 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--startups") == 0) startups = std::max(0, std::atoi(argv[i + 1]));
     else if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
     else if (std::strcmp(argv[i], "--mode") == 0) onlyMode = argv[i + 1];
+    else if (std::strcmp(argv[i], "--trace-open") == 0) g_Trace.open = std::atoi(argv[i + 1]) != 0;
+    else if (std::strcmp(argv[i], "--perf-fifo") == 0) g_Trace.perfFifo = argv[i + 1];
+    else if (std::strcmp(argv[i], "--perf-frame") == 0) g_Trace.perfFrame = std::atoi(argv[i + 1]);
   }
   engine::log::SetConsoleEnabled(false);
   ::setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -112,7 +112,7 @@ void GameViewController::Init() {
   }
   AdjustScrollViewHeight();
   RunLater(0.2f, [this] { ShowIntroOrResume(); });
-  sounds::PlayMusic("背景音乐");
+  sounds::PlayMusic(kMusic);
   LoadWallpaper();
 }
 

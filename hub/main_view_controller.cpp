@@ -2,9 +2,11 @@
 // arrows and swipes, starting levels, and the hand-offs to the other hub screens.
 #include "hub/main_view_controller.h"
 
+#include "audio/audio_manager.h"
 #include "base/utils.h"
 #include "base/view_manager.h"
 #include "chat/chat_replay_view_controller.h"
+#include "chat/game_view_controller.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
 #include "data/level_id.h"
@@ -101,7 +103,8 @@ void MainViewController::Start() {
   if (m_CurrentPage == -1) m_CurrentPage = std::max(0, (progress - 1) / kLevelsPerPage);
   HandlePosition(false);
 
-  sounds::PlayMusic("VacationDay");
+  sounds::PlayMusic(kMusic);
+  AudioManager::Instance()->DecodeAhead(GameViewController::kMusic);  // a chat is likely next
 
   if (m_OpenCount == 0 && game().ShouldPopDailyCheckIn()) Utils::DelayToExecute(kDailyDelay, [] { PushDailyCheckIn(); });
   ++m_OpenCount;

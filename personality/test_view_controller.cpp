@@ -56,7 +56,7 @@ void TestViewController::Init() {
   });
   LoadWallpaper();
   if (scrollRect) scrollRect->gameObject()->SetActive(true);
-  sounds::PlayMusic("背景音乐");
+  sounds::PlayMusic(GameViewController::kMusic);
 }
 
 // The introduction stays until the player taps it.

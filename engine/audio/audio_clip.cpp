@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -57,8 +58,7 @@ bool ToFloat(const Uint8* data, Uint32 length, SDL_AudioFormat format, int chann
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int samples, int channels, int frequency, bool stream)
-    : m_Name(std::move(name)), m_Samples(samples), m_Channels(channels), m_Frequency(frequency), m_Stream(stream),
-      m_Data(std::make_shared<std::vector<float>>(size_t(samples) * size_t(channels), 0.0f)) {}
+    : m_Name(std::move(name)), m_Samples(samples), m_Channels(channels), m_Frequency(frequency), m_Stream(stream) {}
 
 AudioClip::AudioClip(std::string name, std::vector<float> interleaved, int channels, int frequency, bool stream)
     : m_Name(std::move(name)), m_Samples(int(interleaved.size() / size_t(channels))), m_Channels(channels),
@@ -140,6 +140,23 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& 
   return clip;
 }
 
+std::vector<float>& AudioClip::Samples() const {
+  if (!m_Data) m_Data = std::make_shared<std::vector<float>>(size_t(m_Samples) * size_t(m_Channels), 0.0f);
+  return *m_Data;
+}
+
+std::future<std::shared_ptr<AudioClip>> AudioClip::LoadFromFileAhead(const std::filesystem::path& path, bool stream) {
+  auto bytes = assets::ReadBytes(path);  // reading is quick; decoding is what takes time
+  if (!bytes || !LooksLikeWav(*bytes))
+    return std::async(std::launch::deferred, [path, stream] { return LoadFromFile(path, stream); });
+  return std::async(std::launch::async, [path, stream, wav = std::move(*bytes)] {
+    auto clip = LoadFromBytes(path.stem().string(), wav, stream);  // a WAV needs SDL only, no mixer
+    if (!clip) log::Error("Audio clip file rejected: {}", path.string());
+    SDL_TLSCleanup();  // SDL's error text for this thread goes with it
+    return clip;
+  });
+}
+
 size_t AudioClip::WrappedIndex(long long offsetSamples) const {
   long long frame = offsetSamples % m_Samples;
   if (frame < 0) frame += m_Samples;
@@ -148,6 +165,10 @@ size_t AudioClip::WrappedIndex(long long offsetSamples) const {
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
   if (out.empty()) return false;
+  if (!m_Data) {  // silent and not made yet
+    std::fill(out.begin(), out.end(), 0.0f);
+    return true;
+  }
   const std::vector<float>& data = *m_Data;
   size_t at = WrappedIndex(offsetSamples);
   for (float& value : out) {
@@ -161,7 +182,7 @@ bool AudioClip::SetData(std::span<const float> values, int offsetSamples) {
   if (values.empty()) return false;
   // A sound still playing the old samples keeps them.
   if (m_Data.use_count() > 1) m_Data = std::make_shared<std::vector<float>>(*m_Data);
-  std::vector<float>& data = *m_Data;
+  std::vector<float>& data = Samples();
   size_t at = WrappedIndex(offsetSamples);
   for (float value : values) {
     data[at] = value;
@@ -173,8 +194,10 @@ bool AudioClip::SetData(std::span<const float> values, int offsetSamples) {
 
 std::shared_ptr<MixerSound> AudioClip::mixerSound() const {
   if (!AudioDevice::isOpen()) return nullptr;
-  if (!m_Sound || m_Sound->generation() != AudioDevice::generation())
+  if (!m_Sound || m_Sound->generation() != AudioDevice::generation()) {
+    Samples();  // a silent clip about to play is made now
     m_Sound = MixerSound::Convert(m_Data, m_Channels, m_Frequency, m_Name.c_str());
+  }
   return m_Sound;
 }
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,6 +32,10 @@ class AudioClip {
                                                   bool stream = false);
   // Named after the file name without extension.
   static std::shared_ptr<AudioClip> LoadFromFile(const std::filesystem::path& path, bool stream = false);
+  // LoadFromFile, started now: a WAV file decodes on a worker thread; other kinds decode
+  // only through the mixer, so they decode on the thread that asks for the result.
+  static std::future<std::shared_ptr<AudioClip>> LoadFromFileAhead(const std::filesystem::path& path,
+                                                                   bool stream = false);
 
   const std::string& name() const { return m_Name; }
   void SetName(std::string name) { m_Name = std::move(name); }
@@ -49,7 +54,7 @@ class AudioClip {
   // Writes interleaved values from frame `offsetSamples` on, wrapping the same way.
   // A source already playing the clip keeps the sound it started with.
   bool SetData(std::span<const float> values, int offsetSamples);
-  std::span<const float> data() const { return *m_Data; }
+  std::span<const float> data() const { return Samples(); }
 
   // The clip in the mixer's format, converted on first use after each change; null when
   // no mixer is open. A clip already in that format (the music) is played from its own
@@ -61,13 +66,16 @@ class AudioClip {
   // Takes decoded samples (a whole number of frames) as they are.
   AudioClip(std::string name, std::vector<float> interleaved, int channels, int frequency, bool stream);
   size_t WrappedIndex(long long offsetSamples) const;
+  // The samples, made (silent) on first need: a placeholder clip nobody plays or fills,
+  // like a minute-long recording buffer, costs no memory.
+  std::vector<float>& Samples() const;
 
   std::string m_Name;
   int m_Samples;
   int m_Channels;
   int m_Frequency;
   bool m_Stream;
-  std::shared_ptr<std::vector<float>> m_Data;  // shared with the mixer sound playing it
+  mutable std::shared_ptr<std::vector<float>> m_Data;  // shared with the mixer sound playing it
   mutable std::shared_ptr<MixerSound> m_Sound;
 };
 

@@ -13,11 +13,11 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_replay.h"
 #include "engine/render/font.h"
+#include "engine/render/png_writer.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -422,8 +422,9 @@ bool Display::SaveScreenshot(const std::filesystem::path& path) {
   if (s.surface) {  // headless: the picture is the surface itself, saved without a copy
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    bool saved = IMG_SavePNG(s.surface, path.string().c_str()) == 0;
-    if (!saved) log::Error("Screenshot {} not written: {}", path.string(), SDL_GetError());
+    std::string error;
+    bool saved = WriteArgbPng(*s.surface, path, &error);
+    if (!saved) log::Error("Screenshot {} not written: {}", path.string(), error);
     return saved;
   }
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, s.area.w, s.area.h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -440,12 +441,13 @@ bool Display::SaveScreenshot(const std::filesystem::path& path) {
     SDL_RenderSetViewport(s.renderer, s.window ? &s.area : nullptr);
     ok = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
   }
+  std::string error = ok ? "" : SDL_GetError();
   if (ok) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    ok = IMG_SavePNG(shot, path.string().c_str()) == 0;
+    ok = WriteArgbPng(*shot, path, &error);
   }
-  if (!ok) log::Error("Screenshot {} not written: {}", path.string(), SDL_GetError());
+  if (!ok) log::Error("Screenshot {} not written: {}", path.string(), error);
   SDL_FreeSurface(shot);
   return ok;
 }

@@ -136,6 +136,39 @@ SDL_Rect sourceRect(const SDL_Vertex& a, const SDL_Vertex& c, int tw, int th) {
           std::max(1, int(std::lround(v1 - v0)))};
 }
 
+// The texture pixels the vertices' UVs cover, one pixel wider each way for filtering.
+PixelRect UsedPixels(const Texture& texture, std::span<const Vertex> vertices) {
+  float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+  for (const Vertex& v : vertices) {
+    u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
+    v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
+  }
+  int x0 = int(std::floor(std::clamp(u0, 0.0f, 1.0f) * float(texture.width()))) - 1;
+  int y0 = int(std::floor(std::clamp(v0, 0.0f, 1.0f) * float(texture.height()))) - 1;
+  int x1 = int(std::ceil(std::clamp(u1, 0.0f, 1.0f) * float(texture.width()))) + 1;
+  int y1 = int(std::ceil(std::clamp(v1, 0.0f, 1.0f) * float(texture.height()))) + 1;
+  return PixelRect{x0, y0, x1 - x0, y1 - y0}.Intersect({0, 0, texture.width(), texture.height()});
+}
+
+// Halvings a greyed part can lose and still have a pixel for every one it is drawn at.
+int GreyShrink(const Texture& texture, std::span<const Vertex> vertices) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f, u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+  for (const Vertex& v : vertices) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
+    v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
+  }
+  float drawnW = std::max(1.0f, x1 - x0), drawnH = std::max(1.0f, y1 - y0);
+  float ratio = std::min((u1 - u0) * float(texture.width()) / drawnW, (v1 - v0) * float(texture.height()) / drawnH);
+  int shrink = 0;
+  while (shrink < 3 && ratio >= 2.0f) {
+    ++shrink;
+    ratio /= 2.0f;
+  }
+  return shrink;
+}
+
 }  // namespace
 
 void DrawContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -145,11 +178,19 @@ void DrawContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
   base.clipped = m_Clipped;
   if (m_Clipped) base.clip = {m_Clip[0], m_Clip[1], m_Clip[2], m_Clip[3]};
   int tw = 0, th = 0;
+  PixelRect greyRect;  // the part of the texture a greyed copy shows
   if (texture) {
     // Resolved now: the upload of pending CPU changes bumps the version the hash sees.
-    base.handle = look == TextureLook::Grey ? texture->greyHandle() : texture->handle();
+    if (look == TextureLook::Grey) {
+      Texture::GreyPart part = texture->greyPart(UsedPixels(*texture, vertices), GreyShrink(*texture, vertices));
+      base.handle = part.handle;
+      base.textureId = part.id * 2 + 1;
+      greyRect = part.rect;
+    } else {
+      base.handle = texture->handle();
+      base.textureId = texture->id() * 2;
+    }
     if (!base.handle) return;
-    base.textureId = texture->id() * 2 + (look == TextureLook::Grey ? 1 : 0);
     base.textureVersion = texture->contentVersion();
     SDL_QueryTexture(base.handle, nullptr, nullptr, &tw, &th);
   }
@@ -162,6 +203,9 @@ void DrawContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
     const Vertex& v = vertices[i];
     converted[i].position = {v.position.x, h - v.position.y};
     converted[i].tex_coord = {v.uv.x, v.uv.y};
+    if (!greyRect.empty())  // into the greyed part's own coordinates
+      converted[i].tex_coord = {(v.uv.x * float(texture->width()) - float(greyRect.x)) / float(greyRect.width),
+                                (v.uv.y * float(texture->height()) - float(greyRect.y)) / float(greyRect.height)};
     converted[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
   }
   auto flush = [&] {

@@ -1,5 +1,7 @@
 #include "engine/render/draw_replay.h"
 
+#include "engine/render/texture_readback.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -62,23 +64,6 @@ SDL_Texture* ScaledCopies::Get(const DrawCommand& c, int w, int h) {
   return ready;
 }
 
-namespace {
-
-// `from`'s `src` (all of it when null) stretched over all of `to`, pixels replaced.
-bool CopyOver(SDL_Renderer* renderer, SDL_Texture* from, const SDL_Rect* src, SDL_Texture* to) {
-  if (SDL_SetRenderTarget(renderer, to) != 0) return false;
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(from, &mode);
-  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(from, 255, 255, 255);
-  SDL_SetTextureAlphaMod(from, 255);
-  bool ok = SDL_RenderCopy(renderer, from, src, nullptr) == 0;
-  SDL_SetTextureBlendMode(from, mode);
-  return ok;
-}
-
-}  // namespace
-
 SDL_Texture* ScaledCopies::Scale(const DrawCommand& c, int w, int h) {
   Uint32 format = 0;
   if (SDL_QueryTexture(c.handle, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
@@ -98,22 +83,7 @@ SDL_Texture* ScaledCopies::Scale(const DrawCommand& c, int w, int h) {
 
 SDL_Texture* ScaledCopies::Make(const DrawCommand& c, int w, int h) {
   static thread_local std::vector<uint32_t> pixels;
-  pixels.resize(size_t(w) * size_t(h));
-  SDL_Texture* scaled = nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
-  bool ok;
-  if (w == c.src.w && h == c.src.h) {
-    // Unscaled: the source rect itself, read through a target in the canvas's format.
-    scaled = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    ok = scaled && CopyOver(m_Renderer, c.handle, &c.src, scaled);
-  } else {
-    scaled = Scale(c, w, h);
-    ok = scaled && SDL_SetRenderTarget(m_Renderer, scaled) == 0;
-  }
-  ok = ok && SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
-  SDL_SetRenderTarget(m_Renderer, previous);
-  if (scaled) SDL_DestroyTexture(scaled);
-  if (!ok) return nullptr;
+  if (!ReadBack(m_Renderer, c.handle, &c.src, w, h, pixels)) return nullptr;
   // The tint, as SDL's blitters apply it, baked in; an opaque result needs no blending.
   const SDL_Color k = c.color;
   bool tinted = (k.r & k.g & k.b & k.a) != 255;

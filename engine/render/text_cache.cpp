@@ -16,8 +16,8 @@ namespace {
 
 constexpr size_t kSoftLimit = 768;
 // Rasters nobody shows are kept within this many bytes too (a screenshot-sized canvas
-// makes big ones): enough for the screens around the current one.
-constexpr size_t kIdleBytes = size_t(12) << 20;
+// makes big ones): enough for the screen the player just left.
+constexpr size_t kIdleBytes = size_t(4) << 20;
 
 struct Entry {
   std::shared_ptr<const RasterText> value;
@@ -30,6 +30,7 @@ struct CacheState {
   unsigned long long clock = 0;
   long long rasterizations = 0;
   size_t bytes = 0;
+  size_t afterTrim = 0;  // bytes left by the last trim: the cache may grow kIdleBytes past it
 };
 
 size_t BytesOf(const RasterText& r) { return r.texture ? r.texture->byteSize() : 0; }
@@ -126,7 +127,7 @@ std::shared_ptr<const RasterText> TextCache::Get(const TextRasterRequest& reques
     it->second.lastUse = c.clock;
     return it->second.value;
   }
-  if (c.entries.size() >= kSoftLimit || c.bytes > 2 * kIdleBytes) Trim(TrimMode::Idle);
+  if (c.entries.size() >= kSoftLimit || c.bytes > c.afterTrim + kIdleBytes) Trim(TrimMode::Idle);
   std::shared_ptr<const RasterText> value = Rasterize(request);
   size_t bytes = BytesOf(*value);
   c.bytes += bytes;
@@ -141,7 +142,7 @@ void TextCache::Trim(TrimMode mode) {
   auto& c = cache();
   if (mode == TrimMode::Everything) {
     c.entries.clear();
-    c.bytes = 0;
+    c.bytes = c.afterTrim = 0;
     return;
   }
   // Keep what is in use; of the rest the most recent, within half the count limit and
@@ -163,6 +164,7 @@ void TextCache::Trim(TrimMode mode) {
     c.bytes -= it->second.bytes;
     c.entries.erase(it);
   }
+  c.afterTrim = c.bytes;
 }
 
 }  // namespace engine

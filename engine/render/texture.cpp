@@ -4,10 +4,12 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/picture_header.h"
+#include "engine/render/texture_readback.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 
@@ -17,6 +19,9 @@ namespace {
 SDL_Renderer* g_Renderer = nullptr;
 unsigned g_Generation = 1;
 uint64_t g_NextId = 1;
+uint64_t g_GreyUses = 0;
+// Parts kept per texture: a screen greys a handful of sprites of one sheet.
+constexpr size_t kMaxGreyParts = 64;
 bool g_DecodeAhead = false;
 
 bool EnsureImageInit() {
@@ -159,7 +164,11 @@ std::shared_ptr<Texture> Texture::FromFileDeferred(const std::filesystem::path& 
   t->m_Deferred = true;
   if (g_DecodeAhead) {
     EnsureImageInit();  // on this thread, before any worker decodes
-    t->m_DecodeAhead = std::async(std::launch::async, [file, width, height] { return DecodeFile(file, width, height); });
+    t->m_DecodeAhead = std::async(std::launch::async, [file, width, height] {
+      SDL_Surface* decoded = DecodeFile(file, width, height);
+      SDL_TLSCleanup();  // SDL's error text for this thread goes with it
+      return decoded;
+    });
   }
   return t;
 }
@@ -206,9 +215,15 @@ void Texture::Release() {
   // Handles of an earlier renderer died with it.
   if (g_Renderer && m_Generation == g_Generation) {
     if (m_Handle) SDL_DestroyTexture(m_Handle);
-    if (m_Grey) SDL_DestroyTexture(m_Grey);
   }
-  m_Handle = m_Grey = nullptr;
+  m_Handle = nullptr;
+  ReleaseGreyParts();
+}
+
+void Texture::ReleaseGreyParts() {
+  if (g_Renderer && m_Generation == g_Generation)
+    for (GreyCopy& part : m_GreyParts) SDL_DestroyTexture(part.handle);
+  m_GreyParts.clear();
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -233,7 +248,10 @@ SDL_Texture* Texture::handle() {
     if (!m_Dirty.empty()) UploadDirty();
     return m_Handle;
   }
-  if (m_Generation != g_Generation) m_Handle = m_Grey = nullptr;
+  if (m_Generation != g_Generation) {
+    m_Handle = nullptr;
+    m_GreyParts.clear();  // died with the earlier renderer
+  }
   if (!m_Surface) {
     if (m_WarnedLost) return nullptr;  // tried before: a bad file is not decoded (and logged) every frame
     bool deferred = m_Deferred;
@@ -261,29 +279,84 @@ SDL_Texture* Texture::handle() {
   return m_Handle;
 }
 
-SDL_Texture* Texture::greyHandle() {
+Texture::GreyPart Texture::greyPart(const PixelRect& wanted, int shrink) {
+  if (!g_Renderer) return {};
+  PixelRect rect = wanted.Intersect({0, 0, m_Width, m_Height});
+  shrink = std::clamp(shrink, 0, 3);
+  if (hasPixels()) shrink = 0;  // cut from the kept pixels as they are
+  // A part made before needs nothing of the colour texture (which may be gone).
+  if (m_Generation == g_Generation && m_Dirty.empty())
+    for (GreyCopy& part : m_GreyParts)
+      if (part.rect == rect && part.shrink == shrink && part.version == m_ContentVersion) {
+        part.lastUse = ++g_GreyUses;
+        return {part.handle, part.rect, part.id};
+      }
+  bool hadColour = m_Handle && m_Generation == g_Generation;
   SDL_Texture* normal = handle();
-  if (!normal) return nullptr;
-  if (m_Grey) return m_Grey;
-  if (m_GreyFailed) return normal;
-  // The greyed copy is made from the kept pixels, or from the file once on first use.
-  SDL_Surface* grey = m_Surface ? SDL_DuplicateSurface(m_Surface) : DecodeSource();
-  m_GreyFailed = !grey;
-  if (!grey) return normal;  // no pixels to make it from: drawn in colour
-  for (int y = 0; y < grey->h; ++y) {
-    uint8_t* row = static_cast<uint8_t*>(grey->pixels) + size_t(y) * grey->pitch;
-    for (int x = 0; x < grey->w; ++x) {
-      uint8_t* p = row + x * 4;
-      auto l = uint8_t((p[0] * 77 + p[1] * 151 + p[2] * 28) >> 8);
-      p[0] = p[1] = p[2] = l;
+  GreyPart whole{normal, {0, 0, m_Width, m_Height}, m_Id};
+  if (!normal) return {};
+  if (rect.empty() || m_GreyFailed) return whole;
+  for (GreyCopy& part : m_GreyParts)
+    if (part.rect == rect && part.shrink == shrink) {
+      if (part.version != m_ContentVersion) {  // the pixels changed since: made again below
+        SDL_DestroyTexture(part.handle);
+        part = m_GreyParts.back();
+        m_GreyParts.pop_back();
+        break;
+      }
+      part.lastUse = ++g_GreyUses;
+      return {part.handle, part.rect, part.id};
+    }
+  int w = std::max(1, (rect.width + (1 << shrink) - 1) >> shrink);
+  int h = std::max(1, (rect.height + (1 << shrink) - 1) >> shrink);
+  static thread_local std::vector<uint32_t> argb;
+  bool ok = true;
+  if (m_Surface) {
+    argb.resize(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+      const uint8_t* row = static_cast<const uint8_t*>(m_Surface->pixels) + size_t(rect.y + y) * m_Surface->pitch;
+      for (int x = 0; x < w; ++x) {
+        const uint8_t* p = row + size_t(rect.x + x) * 4;
+        argb[size_t(y) * w + x] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+      }
+    }
+  } else {
+    SDL_Rect src{rect.x, rect.y, rect.width, rect.height};
+    ok = render::ReadBack(g_Renderer, normal, &src, w, h, argb);
+  }
+  SDL_Texture* grey = ok ? SDL_CreateTexture(g_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h) : nullptr;
+  if (grey) {
+    for (uint32_t& p : argb) {
+      uint32_t l = (((p >> 16) & 0xFF) * 77 + ((p >> 8) & 0xFF) * 151 + (p & 0xFF) * 28) >> 8;
+      p = (p & 0xFF000000u) | l << 16 | l << 8 | l;
+    }
+    if (SDL_UpdateTexture(grey, nullptr, argb.data(), w * 4) != 0) {
+      SDL_DestroyTexture(grey);
+      grey = nullptr;
     }
   }
-  m_Grey = SDL_CreateTextureFromSurface(g_Renderer, grey);
-  SDL_FreeSurface(grey);
-  if (!m_Grey) return normal;
-  SDL_SetTextureBlendMode(m_Grey, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(m_Grey, SDL_ScaleModeLinear);
-  return m_Grey;
+  if (!grey) {
+    log::Warning("Texture '{}': no greyed copy can be made ({}); drawn in colour", m_Name, SDL_GetError());
+    m_GreyFailed = true;
+    return whole;
+  }
+  SDL_SetTextureBlendMode(grey, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(grey, SDL_ScaleModeLinear);
+  if (m_GreyParts.size() >= kMaxGreyParts) {
+    auto oldest = std::min_element(m_GreyParts.begin(), m_GreyParts.end(),
+                                   [](const GreyCopy& a, const GreyCopy& b) { return a.lastUse < b.lastUse; });
+    SDL_DestroyTexture(oldest->handle);
+    m_GreyParts.erase(oldest);
+  }
+  GreyCopy copy{rect, shrink, m_ContentVersion, grey, g_NextId++, ++g_GreyUses};
+  m_GreyParts.push_back(copy);
+  // A big picture only ever shown greyed (a locked wallpaper) keeps just its greyed part;
+  // drawn in colour later, it is decoded from its file again.
+  if (!hadColour && m_Keep == KeepPixels::No && !m_SourceFile.empty() && byteSize() >= (size_t(1) << 20)) {
+    SDL_DestroyTexture(m_Handle);
+    m_Handle = nullptr;
+  }
+  return {grey, rect, copy.id};
 }
 
 }  // namespace engine

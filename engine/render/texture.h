@@ -108,9 +108,18 @@ class Texture {
   // ---- renderer side ----
   // The texture on the current renderer (uploaded on first use); null when it cannot be.
   SDL_Texture* handle();
-  // A greyscale version, made once from the CPU copy or the source file; falls back to
-  // `handle()` without either.
-  SDL_Texture* greyHandle();
+  // A greyscale copy of `rect` (texture pixels), `shrink` halvings smaller (0..3; for a
+  // part drawn much smaller than it is), made from what the renderer holds and kept for
+  // later frames: a locked icon costs its own pixels, not a second copy of its sheet. A
+  // change of the texture's pixels makes it again. Falls back to the colour texture whole
+  // when no copy can be made.
+  struct GreyPart {
+    SDL_Texture* handle = nullptr;  // null: the texture cannot be drawn at all
+    PixelRect rect;                 // what of the texture the handle shows
+    uint64_t id = 0;                // tells parts (and textures) apart, like id()
+  };
+  GreyPart greyPart(const PixelRect& rect, int shrink);
+  size_t greyPartCount() const { return m_GreyParts.size(); }
 
  private:
   Texture();
@@ -122,7 +131,16 @@ class Texture {
   SDL_Surface* TakeDeferred();
   SDL_Surface* m_Surface = nullptr;  // RGBA32, kept until uploaded (or for good when asked)
   SDL_Texture* m_Handle = nullptr;
-  SDL_Texture* m_Grey = nullptr;
+  struct GreyCopy {
+    PixelRect rect;
+    int shrink = 0;
+    uint32_t version = 0;  // the content version it was made from
+    SDL_Texture* handle = nullptr;
+    uint64_t id = 0;
+    uint64_t lastUse = 0;
+  };
+  void ReleaseGreyParts();
+  std::vector<GreyCopy> m_GreyParts;
   unsigned m_Generation = 0;  // renderer generation the handles belong to
   int m_Width = 0, m_Height = 0;
   KeepPixels m_Keep = KeepPixels::No;

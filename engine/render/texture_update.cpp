@@ -100,10 +100,7 @@ void Texture::UploadDirty() {
     return;
   }
   m_UpdatedPixelsUploaded += (long long)rect.width * rect.height;
-  ++m_ContentVersion;
-  // The greyed copy is made again from the new pixels when next asked for.
-  if (m_Grey) SDL_DestroyTexture(m_Grey);
-  m_Grey = nullptr;
+  ++m_ContentVersion;  // greyed parts made before are made again when next asked for
 }
 
 }  // namespace engine

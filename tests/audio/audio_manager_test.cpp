@@ -231,20 +231,22 @@ TEST_F(AudioManagerTest, AClipGivenByHandIsFoundBeforeAFileOfThatName) {
 }
 
 // A folder of our own: one good tone and one file that only claims to be a WAV.
+void WriteToneAndBrokenFile(const std::filesystem::path& root) {
+  std::filesystem::create_directories(root / "Resources/Audio");
+  std::ofstream(root / "Resources/Audio/坏掉的.wav") << "RIFF not really a wave";
+  // 16-bit PCM WAV header for 2205 silent samples.
+  std::ofstream out(root / "Resources/Audio/好的.WAV", std::ios::binary);
+  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4), u32(36 + 4410), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(22050),
+      u32(44100), u16(2), u16(16), out.write("data", 4), u32(4410);
+  std::string silence(4410, '\0');
+  out.write(silence.data(), std::streamsize(silence.size()));
+}
+
 TEST_F(AudioManagerTest, ABrokenSoundFileIsLoggedOnceAndReadsAsMissing) {
   testing_support::TempDir root;
-  std::filesystem::create_directories(root.path() / "Resources/Audio");
-  std::ofstream(root.path() / "Resources/Audio/坏掉的.wav") << "RIFF not really a wave";
-  {
-    // 16-bit PCM WAV header for 2205 silent samples.
-    std::ofstream out(root.path() / "Resources/Audio/好的.WAV", std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4), u32(36 + 4410), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(22050),
-        u32(44100), u16(2), u16(16), out.write("data", 4), u32(4410);
-    std::string silence(4410, '\0');
-    out.write(silence.data(), std::streamsize(silence.size()));
-  }
+  WriteToneAndBrokenFile(root.path());
   engine::assets::SetRoot(root.path());
 
   audio()->PlayOneShotByName("坏掉的");
@@ -255,6 +257,22 @@ TEST_F(AudioManagerTest, ABrokenSoundFileIsLoggedOnceAndReadsAsMissing) {
   audio()->PlayOneShotByName("好的");
   EXPECT_EQ(Logged("AudioClip is null: 好的"), 0) << "upper-case extensions count";
   EXPECT_EQ(audio()->GetAudioSource()->oneShotsPlaying(), 1);
+}
+
+TEST_F(AudioManagerTest, AClipDecodedAheadIsTheOneHandedOutAndABrokenOneStaysMissing) {
+  testing_support::TempDir root;
+  WriteToneAndBrokenFile(root.path());
+  engine::assets::SetRoot(root.path());
+  for (const char* name : {"好的", "坏掉的", "好的", "没有这个"}) audio()->DecodeAhead(name);  // twice and unknown: no harm
+
+  auto tone = audio()->GetAudioClipByName("好的");
+  ASSERT_NE(tone, nullptr);
+  EXPECT_EQ(tone->name(), "好的");
+  EXPECT_EQ(tone->samples(), 2205);
+  EXPECT_EQ(audio()->GetAudioClipByName("好的"), tone);
+  EXPECT_EQ(audio()->GetAudioClipByName("坏掉的"), nullptr);
+  EXPECT_EQ(audio()->GetAudioClipByName("坏掉的"), nullptr);
+  EXPECT_EQ(Logged("坏掉的.wav"), 1) << "decoded ahead or not, a bad file is tried once";
 }
 
 }  // namespace
