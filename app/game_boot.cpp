@@ -47,6 +47,7 @@ void BootGame(const BootOptions& options) {
 
   engine::render::DisplayDesc display;
   display.mode = options.headless ? engine::render::DisplayMode::Headless : engine::render::DisplayMode::Window;
+  display.drawEveryFrame = options.drawEveryFrame;
   if (!engine::render::Display::Open(display)) engine::log::Error("No display: the game runs without drawing");
 
   engine::EngineConfig config;

@@ -14,6 +14,8 @@ struct BootOptions {
   std::filesystem::path dataDir;    // empty: the player's data folder
   std::filesystem::path assetsDir;  // empty: found next to the executable
   int startScene = 0;
+  // Headless, but drawing every frame as a window does (benchmarks of what a player sees).
+  bool drawEveryFrame = false;
   // Runs with the store open and the first scene active, before Main.Init (tests seed
   // stored values here).
   std::function<void()> beforeFirstScene;

@@ -22,16 +22,17 @@ void Loading::Start() {
     gameManager->StarGameByLevel(1, false);
     target = int(SceneType::Game);
   }
-  // The next screen's music decodes while this one shows: its first frame has enough to do.
-  AudioManager::Instance()->DecodeAhead(target == int(SceneType::Main) ? MainViewController::kMusic : GameViewController::kMusic);
   StartRoutine(LoadSceneRoutine(target));
 }
 
 engine::Routine Loading::LoadSceneRoutine(int sceneIndex) {
   co_await engine::WaitForSeconds(0.1f);
-  // Opened now, after this screen's first frame, rather than in the next screen's.
+  // Done now, after this screen's first frame, rather than in the next screen's: the fonts
+  // opened and its music decoding on a worker.
   engine::fonts::IsAvailable(engine::FontStyle::Regular);
   engine::fonts::IsAvailable(engine::FontStyle::Bold);
+  AudioManager::Instance()->DecodeAhead(sceneIndex == int(SceneType::Main) ? MainViewController::kMusic
+                                                                           : GameViewController::kMusic);
   double begin = engine::Time::realtimeAsDouble();
   std::shared_ptr<engine::AsyncOperation> operation = engine::SceneManager::LoadSceneAsync(sceneIndex);
   operation->allowSceneActivation = false;

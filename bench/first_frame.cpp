@@ -1,5 +1,6 @@
 // The game up to its first drawn frame, for frame_bench's start-up figure: boots as
-// `chatgame --headless` does (the same libraries, a fresh data folder), draws the first
+// `chatgame --headless` does (the same libraries, a fresh data folder) but drawing every
+// frame as the game's window does, draws the first
 // frame of the loading scene and prints the milliseconds since the moment given (the
 // parent's CLOCK_MONOTONIC when it started this process), then leaves without shutting
 // down, since that is not part of starting.
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   chatgame::BootOptions options;
   options.headless = true;
   options.fixedClock = true;
+  options.drawEveryFrame = true;  // as a window draws: pictures decode on workers from the start
   options.dataDir = argv[2];
   options.assetsDir = argv[3];
   chatgame::BootGame(options);
