@@ -250,6 +250,7 @@ class Run {
 
   // What the screen's own steps call: from here the frames count as the screen opening...
   void BeginOpening() {
+    if (g_Trace.open) std::fprintf(stderr, "  opening\n");
     m_Opening = true;
     m_OpenMax = 0;
   }
