@@ -103,6 +103,9 @@ class Utils : public Singleton<Utils> {
   // error naming the file) when the file is missing or not a picture.
   static std::shared_ptr<engine::Sprite> GetSpriteFromStreamingAssetsFolder(
       const std::string& path, engine::KeepPixels keep = engine::KeepPixels::No);
+  // The same picture decoded into at most `fitIn` pixels, for one shown small.
+  static std::shared_ptr<engine::Sprite> GetThumbnailFromStreamingAssetsFolder(const std::string& path,
+                                                                               engine::PixelSize fitIn);
 
   // ---- start-up report ----
   // Posts "version", "deviceid", "app", "platform" to "/log.php" of the web service once;

@@ -217,4 +217,13 @@ std::shared_ptr<engine::Sprite> Utils::GetSpriteFromStreamingAssetsFolder(const 
   return sprite;
 }
 
+std::shared_ptr<engine::Sprite> Utils::GetThumbnailFromStreamingAssetsFolder(const std::string& path,
+                                                                             engine::PixelSize fitIn) {
+  auto texture = engine::PictureCache::Streaming(path, fitIn);
+  if (!texture) return nullptr;
+  auto sprite = engine::Sprite::Create(texture, {}, {0.5f, 0.5f}, 100);
+  sprite->SetName(stemOf(path));
+  return sprite;
+}
+
 }  // namespace chatgame

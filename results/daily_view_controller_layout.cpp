@@ -77,7 +77,9 @@ void buildReward(RectTransform* cell, const DailyRewardData* reward, bool wide) 
       frame->raycastTarget = false;
       auto* picture = kit::ImageNode(frame->rectTransform(), "Wallpaper", "", Color::White());
       kit::Fill(picture->rectTransform(), 5);
-      picture->SetSprite(Utils::GetSpriteFromStreamingAssetsFolder(GameManager::GetWallpaperPath(GameManager::kCheckInWallpaperId)));
+      // Shown 78 x 138: a thumbnail with room for a window twice the layout's size.
+      picture->SetSprite(Utils::GetThumbnailFromStreamingAssetsFolder(
+          GameManager::GetWallpaperPath(GameManager::kCheckInWallpaperId), {160, 284}));
       picture->raycastTarget = false;
       kit::TextAt(root, "Caption", "新壁纸", 30, style::kText, {0, captionY}, {248, 60}, kit::Weight::Bold);
       break;

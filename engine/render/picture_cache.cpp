@@ -45,7 +45,7 @@ void Trim() {
 
 }  // namespace
 
-std::shared_ptr<Texture> PictureCache::File(const std::filesystem::path& file) {
+std::shared_ptr<Texture> PictureCache::File(const std::filesystem::path& file, PixelSize fitIn) {
   State& s = state();
   // A file written again (a download, a developer bundle) is another picture.
   std::error_code ec;
@@ -53,12 +53,13 @@ std::shared_ptr<Texture> PictureCache::File(const std::filesystem::path& file) {
   auto time = ec ? std::filesystem::file_time_type() : std::filesystem::last_write_time(file, ec);
   std::string key = file.lexically_normal().string() + '|' + std::to_string(ec ? 0 : size) + '|' +
                     std::to_string(time.time_since_epoch().count());
+  if (!fitIn.empty()) key += "|fit " + std::to_string(fitIn.width) + 'x' + std::to_string(fitIn.height);
   if (auto found = s.byKey.find(key); found != s.byKey.end()) {
     s.lru.splice(s.lru.begin(), s.lru, found->second);
     return found->second->texture;
   }
   ++s.decodes;
-  auto texture = Texture::FromFileDeferred(file);
+  auto texture = Texture::FromFileDeferred(file, fitIn);
   if (!texture) return nullptr;  // the texture said why
   size_t bytes = texture->byteSize();
   if (bytes > s.budget / 2) {
@@ -74,10 +75,10 @@ std::shared_ptr<Texture> PictureCache::File(const std::filesystem::path& file) {
   return texture;
 }
 
-std::shared_ptr<Texture> PictureCache::Streaming(std::string_view relative) {
+std::shared_ptr<Texture> PictureCache::Streaming(std::string_view relative, PixelSize fitIn) {
   auto file = assets::Resolve(assets::StreamingAssetsPath(), relative);
   if (!file) return nullptr;  // Resolve logged the refusal
-  return File(*file);
+  return File(*file, fitIn);
 }
 
 void PictureCache::SetBudget(size_t bytes) {

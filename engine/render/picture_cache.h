@@ -20,9 +20,11 @@ namespace engine {
 class PictureCache {
  public:
   // A picture under the streaming assets folder (a relative path that stays inside it).
-  static std::shared_ptr<Texture> Streaming(std::string_view relative);
+  // With `fitIn`, one decoded into at most that size (a thumbnail), kept apart from the
+  // full picture.
+  static std::shared_ptr<Texture> Streaming(std::string_view relative, PixelSize fitIn = {});
   // A picture file by path.
-  static std::shared_ptr<Texture> File(const std::filesystem::path& file);
+  static std::shared_ptr<Texture> File(const std::filesystem::path& file, PixelSize fitIn = {});
 
   // Decoded bytes the cache may keep (default 24 MiB: a few full-screen wallpapers and
   // every avatar); one picture may take half of it.

@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <span>
 
@@ -100,8 +101,11 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, Ke
 
 namespace {
 
-// Decodes a picture file as RGBA32 of the expected size; thread-safe (workers call it).
-SDL_Surface* DecodeFile(const std::filesystem::path& file, int width, int height) {
+SDL_Surface* Shrunk(SDL_Surface* surface, int width, int height);
+
+// Decodes a picture file as RGBA32 of the expected size (`source`, when given, is the
+// file's own size, scaled down to width x height); thread-safe (workers call it).
+SDL_Surface* DecodeFile(const std::filesystem::path& file, int width, int height, PixelSize source = {}) {
   auto bytes = assets::ReadBytes(file);
   if (!bytes || bytes->empty()) return nullptr;  // ReadBytes logged it
   SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
@@ -115,6 +119,8 @@ SDL_Surface* DecodeFile(const std::filesystem::path& file, int width, int height
     surface = rgba;
   }
   SDL_FreeFormat(rgba32);
+  if (surface && !source.empty() && surface->w == source.width && surface->h == source.height)
+    surface = Shrunk(surface, width, height);
   if (!surface || surface->w != width || surface->h != height) {
     log::Error("Picture '{}' cannot be decoded ({}x{} expected): {}", file.string(), width, height,
                surface ? "its size changed" : IMG_GetError());
@@ -124,12 +130,23 @@ SDL_Surface* DecodeFile(const std::filesystem::path& file, int width, int height
   return surface;
 }
 
+// Takes the surface; its pixels scaled (linearly) into width x height, or null.
+SDL_Surface* Shrunk(SDL_Surface* surface, int width, int height) {
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (small && SDL_SoftStretchLinear(surface, nullptr, small, nullptr) != 0) {
+    SDL_FreeSurface(small);
+    small = nullptr;
+  }
+  SDL_FreeSurface(surface);
+  return small;
+}
+
 }  // namespace
 
 SDL_Surface* Texture::DecodeSource() const {
   if (m_SourceFile.empty()) return nullptr;
   EnsureImageInit();
-  return DecodeFile(m_SourceFile, m_Width, m_Height);
+  return DecodeFile(m_SourceFile, m_Width, m_Height, m_SourceSize);
 }
 
 SDL_Surface* Texture::TakeDeferred() {
@@ -141,7 +158,7 @@ SDL_Surface* Texture::TakeDeferred() {
 
 void Texture::SetDecodeAhead(bool on) { g_DecodeAhead = on; }
 
-std::shared_ptr<Texture> Texture::FromFileDeferred(const std::filesystem::path& file) {
+std::shared_ptr<Texture> Texture::FromFileDeferred(const std::filesystem::path& file, PixelSize fitIn) {
   auto bytes = assets::ReadBytes(file);
   if (!bytes) return nullptr;  // ReadBytes logged the file
   // Refused from the header alone, and sized from it: decoding waits for the first use.
@@ -155,17 +172,25 @@ std::shared_ptr<Texture> Texture::FromFileDeferred(const std::filesystem::path& 
     return nullptr;
   }
   int width = size->width, height = size->height;
+  PixelSize source;
+  if (!fitIn.empty() && (width > fitIn.width || height > fitIn.height)) {
+    source = {width, height};
+    double scale = std::min(double(fitIn.width) / width, double(fitIn.height) / height);
+    width = std::max(1, int(std::lround(width * scale)));
+    height = std::max(1, int(std::lround(height * scale)));
+  }
   std::shared_ptr<Texture> t(new Texture());
   t->m_Width = width;
   t->m_Height = height;
+  t->m_SourceSize = source;
   t->m_Keep = KeepPixels::No;
   t->m_Name = file.stem().string();
   t->m_SourceFile = file;
   t->m_Deferred = true;
   if (g_DecodeAhead) {
     EnsureImageInit();  // on this thread, before any worker decodes
-    t->m_DecodeAhead = std::async(std::launch::async, [file, width, height] {
-      SDL_Surface* decoded = DecodeFile(file, width, height);
+    t->m_DecodeAhead = std::async(std::launch::async, [file, width, height, source] {
+      SDL_Surface* decoded = DecodeFile(file, width, height, source);
       SDL_TLSCleanup();  // SDL's error text for this thread goes with it
       return decoded;
     });

@@ -28,6 +28,13 @@ namespace engine {
 
 enum class KeepPixels { No, Yes };
 
+// A size in pixels; zero means no limit.
+struct PixelSize {
+  int width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool operator==(const PixelSize&) const = default;
+};
+
 // A rectangle of texture pixels, x and y from the top-left corner.
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
@@ -50,7 +57,9 @@ class Texture {
   // decoding ahead on (a window), a worker thread starts on it at once, so the frame that
   // first shows it rarely waits. Null with an error line when the file is missing or
   // tells no size; a file that fails to decode later is logged then and draws nothing.
-  static std::shared_ptr<Texture> FromFileDeferred(const std::filesystem::path& file);
+  // With `fitIn`, a bigger picture is decoded into that many pixels at most, in proportion
+  // (a thumbnail then costs a thumbnail's memory and upload, not the full picture's).
+  static std::shared_ptr<Texture> FromFileDeferred(const std::filesystem::path& file, PixelSize fitIn = {});
   static void SetDecodeAhead(bool on);
   // RGBA bytes, 4 per pixel, top row first.
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const uint8_t> rgba, std::string name,
@@ -151,6 +160,7 @@ class Texture {
   uint64_t m_Id = 0;
   uint32_t m_ContentVersion = 0;
   std::filesystem::path m_SourceFile;
+  PixelSize m_SourceSize;  // the file's own size, when it is decoded smaller
   bool m_Deferred = false;                // pixels not decoded yet
   std::future<SDL_Surface*> m_DecodeAhead;  // a worker decoding them
   std::string m_Name;

@@ -56,6 +56,29 @@ class PictureCacheTest : public testing_support::UiFixture {
   int m_Listener = 0;
 };
 
+TEST_F(PictureCacheTest, AThumbnailIsDecodedSmallAndKeptApartFromTheFullPicture) {
+  auto file = Picture("wallpaper.png", 1080, 1920, 180);
+  auto full = PictureCache::File(file);
+  auto thumb = PictureCache::File(file, {160, 284});
+  ASSERT_TRUE(full && thumb);
+  EXPECT_NE(full, thumb);
+  EXPECT_EQ(PictureCache::File(file, {160, 284}), thumb);
+  EXPECT_EQ(thumb->width(), 160);  // in proportion, within the box
+  EXPECT_EQ(thumb->height(), 284);
+  EXPECT_EQ(full->width(), 1080);
+  EXPECT_EQ(PictureCache::File(Picture("small.png", 40, 60), {160, 284})->width(), 40) << "never made bigger";
+  std::vector<uint8_t> pixels = thumb->ReadPixels();  // decoded again from the file, to the same size
+  ASSERT_EQ(pixels.size(), size_t(160 * 284 * 4));
+  EXPECT_EQ(pixels[0], 180);
+  EXPECT_EQ(pixels[3], 255);
+  auto* image = Box("Thumb", canvas, {100, 100, 160, 284}, Color::White())->GetComponent<Image>();
+  image->SetSprite(Sprite::Create(thumb));
+  Step();
+  render::Display::DrawNow();
+  EXPECT_TRUE(thumb->decoded());
+  EXPECT_EQ(Logged("cannot be decoded"), 0);
+}
+
 TEST_F(PictureCacheTest, OneDecodeAPathAndOnlyWhenItIsDrawn) {
   auto file = Picture("avatar.png", 64, 48);
   long long before = PictureCache::decodes();
