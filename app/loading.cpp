@@ -1,13 +1,13 @@
 #include "app/loading.h"
 
 #include "audio/audio_manager.h"
-#include "chat/game_view_controller.h"
-#include "hub/main_view_controller.h"
 #include "base/scene_type.h"
+#include "chat/game_view_controller.h"
 #include "data/game_manager.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/font.h"
+#include "hub/main_view_controller.h"
 #include "widgets/transition_canvas.h"
 
 #include <memory>
@@ -27,8 +27,8 @@ void Loading::Start() {
 
 engine::Routine Loading::LoadSceneRoutine(int sceneIndex) {
   co_await engine::WaitForSeconds(0.1f);
-  // Done now, after this screen's first frame, rather than in the next screen's: the fonts
-  // opened and its music decoding on a worker.
+  // Done after this screen's first frame rather than in the next screen's: the fonts
+  // opened, and that screen's music decoding on a worker.
   engine::fonts::IsAvailable(engine::FontStyle::Regular);
   engine::fonts::IsAvailable(engine::FontStyle::Bold);
   AudioManager::Instance()->DecodeAhead(sceneIndex == int(SceneType::Main) ? MainViewController::kMusic
