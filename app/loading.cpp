@@ -2,12 +2,11 @@
 
 #include "audio/audio_manager.h"
 #include "base/scene_type.h"
-#include "chat/game_view_controller.h"
 #include "data/game_manager.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/font.h"
-#include "hub/main_view_controller.h"
+#include "widgets/sounds.h"
 #include "widgets/transition_canvas.h"
 
 #include <memory>
@@ -31,8 +30,7 @@ engine::Routine Loading::LoadSceneRoutine(int sceneIndex) {
   // opened, and that screen's music decoding on a worker.
   engine::fonts::IsAvailable(engine::FontStyle::Regular);
   engine::fonts::IsAvailable(engine::FontStyle::Bold);
-  AudioManager::Instance()->DecodeAhead(sceneIndex == int(SceneType::Main) ? MainViewController::kMusic
-                                                                           : GameViewController::kMusic);
+  AudioManager::Instance()->DecodeAhead(sceneIndex == int(SceneType::Main) ? sounds::kMapMusic : sounds::kChatMusic);
   double begin = engine::Time::realtimeAsDouble();
   std::shared_ptr<engine::AsyncOperation> operation = engine::SceneManager::LoadSceneAsync(sceneIndex);
   operation->allowSceneActivation = false;

@@ -46,6 +46,7 @@
 #include "tests/support/game_harness.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/ui_fixture.h"
+#include "widgets/sounds.h"
 #include "widgets/ui_kit.h"
 #include "widgets/video_view_controller.h"
 
@@ -210,7 +211,7 @@ class Run {
     // scene has them): their loading is start-up, not opening.
     ResourceManager::Instance();
     DataManager::Instance();
-    AudioManager::Instance()->GetAudioClipByName(MainViewController::kMusic);  // decoded ahead there too
+    AudioManager::Instance()->GetAudioClipByName(sounds::kMapMusic);  // decoded ahead there too
     engine::fonts::IsAvailable(engine::FontStyle::Regular);                   // and the fonts opened
     engine::fonts::IsAvailable(engine::FontStyle::Bold);
 #ifdef CHATGAME_DISPLAY_DRAWS_CHANGES

@@ -32,7 +32,7 @@ void DevGameViewController::Init() {
     if (auto* button = introView->GetComponent<engine::Button>()) button->SetInteractable(true);
     Invoke(k_DelayToShowViewController, [this] { ReversePlayIntro(); });
   });
-  sounds::PlayMusic(GameViewController::kMusic);
+  sounds::PlayMusic(sounds::kChatMusic);
 }
 
 void DevGameViewController::ShowNPCName() {

@@ -112,7 +112,7 @@ void GameViewController::Init() {
   }
   AdjustScrollViewHeight();
   RunLater(0.2f, [this] { ShowIntroOrResume(); });
-  sounds::PlayMusic(kMusic);
+  sounds::PlayMusic(sounds::kChatMusic);
   LoadWallpaper();
 }
 

@@ -36,7 +36,6 @@ class GameViewController : public ViewController {
  public:
   // How long the intro card and the result panels stay before moving on by themselves.
   static constexpr float k_DelayToShowViewController = 3.5f;
-  static constexpr const char* kMusic = "背景音乐";
 
   engine::Ref<engine::Image> wallpaper;
   std::vector<BtnGroupData> btnGroupDatas;

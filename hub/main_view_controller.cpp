@@ -6,7 +6,6 @@
 #include "base/utils.h"
 #include "base/view_manager.h"
 #include "chat/chat_replay_view_controller.h"
-#include "chat/game_view_controller.h"
 #include "data/data_manager.h"
 #include "data/game_manager.h"
 #include "data/level_id.h"
@@ -103,8 +102,8 @@ void MainViewController::Start() {
   if (m_CurrentPage == -1) m_CurrentPage = std::max(0, (progress - 1) / kLevelsPerPage);
   HandlePosition(false);
 
-  sounds::PlayMusic(kMusic);
-  AudioManager::Instance()->DecodeAhead(GameViewController::kMusic);  // a chat is likely next
+  sounds::PlayMusic(sounds::kMapMusic);
+  AudioManager::Instance()->DecodeAhead(sounds::kChatMusic);  // a chat is likely next
 
   if (m_OpenCount == 0 && game().ShouldPopDailyCheckIn()) Utils::DelayToExecute(kDailyDelay, [] { PushDailyCheckIn(); });
   ++m_OpenCount;

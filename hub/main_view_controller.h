@@ -47,7 +47,6 @@ class MainViewController : public ViewController {
   static inline int m_OpenCount = 0;
 
   static constexpr int kLevelsPerPage = 13;
-  static constexpr const char* kMusic = "VacationDay";
   static constexpr float kAlphaSeconds = 0.1f;
   static constexpr float kScrollSeconds = 0.2f;
   static constexpr float kSwipeFraction = 0.05f;  // of the screen width

@@ -56,7 +56,7 @@ void TestViewController::Init() {
   });
   LoadWallpaper();
   if (scrollRect) scrollRect->gameObject()->SetActive(true);
-  sounds::PlayMusic(GameViewController::kMusic);
+  sounds::PlayMusic(sounds::kChatMusic);
 }
 
 // The introduction stays until the player taps it.

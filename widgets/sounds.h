@@ -12,6 +12,10 @@
 
 namespace chatgame::sounds {
 
+// The music of the map and of the chats (and the screens built on them).
+inline constexpr const char* kMapMusic = "VacationDay";
+inline constexpr const char* kChatMusic = "背景音乐";
+
 // An effect over whatever plays (silent while effects are off).
 void PlayOneShot(std::string_view name);
 // An effect played on its own, looping until StopPlayAudio (the slot machine's spin).

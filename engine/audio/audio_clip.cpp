@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 
@@ -146,13 +147,29 @@ std::vector<float>& AudioClip::Samples() const {
 }
 
 std::future<std::shared_ptr<AudioClip>> AudioClip::LoadFromFileAhead(const std::filesystem::path& path, bool stream) {
-  auto bytes = assets::ReadBytes(path);  // reading is quick; decoding is what takes time
-  if (!bytes || !LooksLikeWav(*bytes))
-    return std::async(std::launch::deferred, [path, stream] { return LoadFromFile(path, stream); });
-  return std::async(std::launch::async, [path, stream, wav = std::move(*bytes)] {
-    auto clip = LoadFromBytes(path.stem().string(), wav, stream);  // a WAV needs SDL only, no mixer
-    if (!clip) log::Error("Audio clip file rejected: {}", path.string());
+  // The worker reads the file and decodes a WAV (SDL only, no mixer); anything else is
+  // decoded by the thread that asks for the result.
+  struct Ahead {
+    std::shared_ptr<AudioClip> clip;
+    std::optional<std::vector<uint8_t>> otherKind;
+  };
+  auto worker = std::async(std::launch::async, [path, stream] {
+    Ahead ahead;
+    auto bytes = assets::ReadBytes(path);
+    if (bytes && !LooksLikeWav(*bytes)) {
+      ahead.otherKind = std::move(*bytes);
+    } else if (bytes) {
+      ahead.clip = LoadFromBytes(path.stem().string(), *bytes, stream);
+      if (!ahead.clip) log::Error("Audio clip file rejected: {}", path.string());
+    }
     SDL_TLSCleanup();  // SDL's error text for this thread goes with it
+    return ahead;
+  });
+  return std::async(std::launch::deferred, [path, stream, worker = std::move(worker)]() mutable {
+    Ahead ahead = worker.get();
+    if (!ahead.otherKind) return ahead.clip;
+    auto clip = LoadFromBytes(path.stem().string(), *ahead.otherKind, stream);
+    if (!clip) log::Error("Audio clip file rejected: {}", path.string());
     return clip;
   });
 }

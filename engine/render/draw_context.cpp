@@ -136,22 +136,15 @@ SDL_Rect sourceRect(const SDL_Vertex& a, const SDL_Vertex& c, int tw, int th) {
           std::max(1, int(std::lround(v1 - v0)))};
 }
 
-// The texture pixels the vertices' UVs cover, one pixel wider each way for filtering.
-PixelRect UsedPixels(const Texture& texture, std::span<const Vertex> vertices) {
-  float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
-  for (const Vertex& v : vertices) {
-    u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
-    v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
-  }
-  int x0 = int(std::floor(std::clamp(u0, 0.0f, 1.0f) * float(texture.width()))) - 1;
-  int y0 = int(std::floor(std::clamp(v0, 0.0f, 1.0f) * float(texture.height()))) - 1;
-  int x1 = int(std::ceil(std::clamp(u1, 0.0f, 1.0f) * float(texture.width()))) + 1;
-  int y1 = int(std::ceil(std::clamp(v1, 0.0f, 1.0f) * float(texture.height()))) + 1;
-  return PixelRect{x0, y0, x1 - x0, y1 - y0}.Intersect({0, 0, texture.width(), texture.height()});
-}
+// What of the texture a greyed draw needs: the pixels its UVs cover (one wider each way
+// for filtering), and how many halvings the copy can lose and still have a pixel for every
+// one it is drawn at.
+struct GreyNeed {
+  PixelRect rect;
+  int shrink = 0;
+};
 
-// Halvings a greyed part can lose and still have a pixel for every one it is drawn at.
-int GreyShrink(const Texture& texture, std::span<const Vertex> vertices) {
+GreyNeed GreyNeedOf(const Texture& texture, std::span<const Vertex> vertices) {
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f, u0 = 1, v0 = 1, u1 = 0, v1 = 0;
   for (const Vertex& v : vertices) {
     x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
@@ -159,14 +152,17 @@ int GreyShrink(const Texture& texture, std::span<const Vertex> vertices) {
     u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
     v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
   }
-  float drawnW = std::max(1.0f, x1 - x0), drawnH = std::max(1.0f, y1 - y0);
-  float ratio = std::min((u1 - u0) * float(texture.width()) / drawnW, (v1 - v0) * float(texture.height()) / drawnH);
-  int shrink = 0;
-  while (shrink < 3 && ratio >= 2.0f) {
-    ++shrink;
+  float w = float(texture.width()), h = float(texture.height());
+  int px0 = int(std::floor(std::clamp(u0, 0.0f, 1.0f) * w)) - 1, py0 = int(std::floor(std::clamp(v0, 0.0f, 1.0f) * h)) - 1;
+  int px1 = int(std::ceil(std::clamp(u1, 0.0f, 1.0f) * w)) + 1, py1 = int(std::ceil(std::clamp(v1, 0.0f, 1.0f) * h)) + 1;
+  GreyNeed need;
+  need.rect = PixelRect{px0, py0, px1 - px0, py1 - py0}.Intersect({0, 0, texture.width(), texture.height()});
+  float ratio = std::min((u1 - u0) * w / std::max(1.0f, x1 - x0), (v1 - v0) * h / std::max(1.0f, y1 - y0));
+  while (need.shrink < 3 && ratio >= 2.0f) {
+    ++need.shrink;
     ratio /= 2.0f;
   }
-  return shrink;
+  return need;
 }
 
 }  // namespace
@@ -182,7 +178,8 @@ void DrawContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertic
   if (texture) {
     // Resolved now: the upload of pending CPU changes bumps the version the hash sees.
     if (look == TextureLook::Grey) {
-      Texture::GreyPart part = texture->greyPart(UsedPixels(*texture, vertices), GreyShrink(*texture, vertices));
+      GreyNeed need = GreyNeedOf(*texture, vertices);
+      Texture::GreyPart part = texture->greyPart(need.rect, need.shrink);
       base.handle = part.handle;
       base.textureId = part.id * 2 + 1;
       greyRect = part.rect;
